@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""The closed-form solver against the plain fold on many random small inputs: odd and even n,
+fold counts within a few periods and fold counts up to 2^63 - 1."""
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
+import harness  # noqa: E402
+import noodle  # noqa: E402
+
+
+def main():
+    solver = harness.Program(sys.argv[1], "noodle.in", "noodle.out")
+    rng = random.Random(20261217)
+    failed = runs = 0
+    for round_ in range(60):
+        cases = []
+        for _ in range(rng.randint(1, 6)):
+            n = rng.randint(1, 24) if round_ % 3 else rng.choice([1, 2, 4, 8, 16, 3, 5, 7])
+            k_max = rng.choice([1, 2, 5, 40, 200, 2**63 - 1, rng.randint(1, 2**63 - 1)])
+            cases.append(noodle.random_case(rng, n, rng.randint(0, 30), k_max, round_ % 2 == 0))
+        seed = rng.randint(0, 2**64 - 1)
+        text = noodle.input_text(cases, seed)
+        res = harness.run(solver, text.encode())
+        want = noodle.result_lines(cases, seed)
+        runs += 1
+        if res.status != 0 or harness.text(res.output, False) != want:
+            failed += 1
+            print(f"FAIL on input:\n{text}got {res.output!r} status {res.status}\nwant {want!r}")
+    print(f"{runs - failed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
