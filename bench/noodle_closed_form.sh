@@ -4,22 +4,17 @@
 # Usage: sh bench/noodle_closed_form.sh   (after the Linux build)
 set -eu
 cd "$(dirname "$0")/.."
-solver=$PWD/build/linux/noodle/noodle_closed_form_solver
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-run() {
-  python3 -c "
-import random
-n, q, k_max = $1, $2, $3
-r = random.Random(1)
-print(0, 1, r.randint(1, 2**63))
-print(n, q, r.randint(1, n), k_max)
-print(' '.join(str(r.randrange(998244353)) for _ in range(n)))
-" >"$work/noodle.in"
-  start=$(date +%s.%N)
-  (cd "$work" && "$solver")
-  end=$(date +%s.%N)
-  printf '%-44s %6.2f s\n' "n=$1 q=$2 k_max=$3" "$(echo "$end - $start" | bc)"
-}
-run 2000005 1000 9223372036854775807
-run 1048576 1000000 9223372036854775807
+exec python3 - "$PWD/build/linux/noodle/noodle_closed_form_solver" <<'EOF_PY'
+import os, random, subprocess, sys, tempfile, time
+
+solver = sys.argv[1]
+for n, q, k_max in [(2000005, 1000, 2**63 - 1), (2**20, 10**6, 2**63 - 1)]:
+    r = random.Random(1)
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(work, "noodle.in"), "w") as f:
+            f.write(f"0 1 {r.randint(1, 2**63)}\n{n} {q} {r.randint(1, n)} {k_max}\n")
+            f.write(" ".join(str(r.randrange(998244353)) for _ in range(n)) + "\n")
+        start = time.perf_counter()
+        subprocess.run([solver], cwd=work, check=True)
+        print(f"n={n} q={q} k_max={k_max}: {time.perf_counter() - start:.2f} s")
+EOF_PY

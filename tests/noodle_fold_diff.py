@@ -14,12 +14,13 @@ def main():
     solver = harness.Program(sys.argv[1], "noodle.in", "noodle.out")
     rng = random.Random(20261217)
     failed = runs = 0
-    for round_ in range(60):
+    # Each run holds many test cases: a sanitizer build starts slowly.
+    for round_ in range(12):
         cases = []
-        for _ in range(rng.randint(1, 6)):
-            n = rng.randint(1, 24) if round_ % 3 else rng.choice([1, 2, 4, 8, 16, 3, 5, 7])
+        for _ in range(rng.randint(10, 20)):
+            n = rng.randint(1, 24) if rng.random() < 0.7 else rng.choice([1, 2, 4, 8, 16, 3, 5, 7])
             k_max = rng.choice([1, 2, 5, 40, 200, 2**63 - 1, rng.randint(1, 2**63 - 1)])
-            cases.append(noodle.random_case(rng, n, rng.randint(0, 30), k_max, round_ % 2 == 0))
+            cases.append(noodle.random_case(rng, n, rng.randint(0, 30), k_max, rng.random() < 0.5))
         seed = rng.randint(0, 2**64 - 1)
         text = noodle.input_text(cases, seed)
         res = harness.run(solver, text.encode())

@@ -1,5 +1,6 @@
 """Reference model of the noodle task: the fold, the query generator, the result line and the
 "noodle.in" text, written plainly (simulation, and matrix powers for huge fold counts)."""
+import functools
 import random
 
 MOD = 998244353
@@ -34,6 +35,15 @@ def mat_mul(p, q):
     return [[sum(p[i][t] * q[t][j] for t in range(n)) % MOD for j in range(n)] for i in range(n)]
 
 
+@functools.lru_cache(maxsize=None)
+def fold_matrix_powers(n):
+    """The fold matrix of length n raised to 2^0 .. 2^63."""
+    powers = [fold_matrix(n)]
+    for _ in range(63):
+        powers.append(mat_mul(powers[-1], powers[-1]))
+    return powers
+
+
 def mat_vec(m, v):
     return [sum(r * x for r, x in zip(row, v)) % MOD for row in m]
 
@@ -56,21 +66,17 @@ class Answerer:
 
     def __init__(self, values):
         self.levels = [list(values)]
-        self.powers = None
 
     def value(self, k, x):
         if k < self.SIMULATE:
             while len(self.levels) <= k:
                 self.levels.append(fold(self.levels[-1]))
             return self.levels[k][x - 1]
-        if self.powers is None:
-            self.powers = [fold_matrix(len(self.levels[0]))]
-            for _ in range(63):
-                self.powers.append(mat_mul(self.powers[-1], self.powers[-1]))
+        powers = fold_matrix_powers(len(self.levels[0]))
         v = self.levels[0]
         for bit in range(64):
             if k >> bit & 1:
-                v = mat_vec(self.powers[bit], v)
+                v = mat_vec(powers[bit], v)
         return v[x - 1]
 
 
