@@ -100,3 +100,16 @@ def result_lines(cases, seed):
 def random_case(rng: random.Random, n, q, k_max, small_values=False):
     top = 3 if small_values else MOD - 1
     return Case([rng.randint(0, top) for _ in range(n)], q, rng.randint(1, n), k_max)
+
+
+def fold_units(a):
+    """One fold as a movement of signed units, 1-based: unit c goes to 2c keeping its sign, unit
+    n+1-c goes to 2c-1 with its sign flipped; for odd n the middle unit goes to n, flipped."""
+    n = len(a)
+    out = [None] * n
+    for c in range(1, n // 2 + 1):
+        out[2 * c - 1] = a[c - 1]
+        out[2 * c - 2] = -a[n - c]
+    if n % 2:
+        out[n - 1] = -a[n // 2]
+    return out
