@@ -61,10 +61,10 @@ inline void comb(long long& bv, int& bc, long long v, int c) {
 //   D(j) free:   a lozenge on D(j), U(j) (+1), or D(j) stays empty;
 //   then U(j):   it crosses (+1, bit j set), a lozenge on U(j), D(j+1) when D(j+1) is free (+1,
 //                bit j+1 set), or it stays empty.
-// Leaving D(j) empty beside a free U(j) always loses to laying the lozenge there, so that move
-// is left out: with (bit j, bit j+1) = (d, e) and A, B, C, D the old pairs at 00, 10, 01, 11,
-//   new 00 = B + (A+1),  new 10 = (A + B)+1,  new 01 = D + (C + A + B)+1,  new 11 = (C + D)+1,
-// where + combines and +1 adds one lozenge to the value.
+// Leaving a free D(j) and U(j) both empty always loses to the lozenge on them, so that move is
+// left out. With A, B, C, D the old pairs at (bit j, bit j+1) = 00, 10, 01, 11, where X | Y
+// combines two pairs and X+1 adds one lozenge to the value:
+//   new 00 = B | A+1,  new 10 = (A | B)+1,  new 01 = D | (A | B | C)+1,  new 11 = (C | D)+1.
 void sweep(int W, int k) {
   const int N = 1 << W, t = 1 << k;
   for (int j = k; j < W; ++j) {
@@ -128,10 +128,6 @@ void full_row(int W) {
   advance(W);
 }
 
-// f[0] is always reached (before the first row nothing crosses, and a row can always be left
-// without lozenges inside it), so every profile of each step is reached, its best value is at
-// least 0, and minus infinity never gets into a result.
-
 void test() {
   int x, y, z;
   if (scanf("%d%d%d", &x, &y, &z) != 3) fail("the input ends inside a test case");
@@ -144,6 +140,10 @@ void test() {
   // x = 0 leaves a hexagon without cells: no row has a cell, and the answer is "0 1", the one
   // empty placement, as the box count gives for it.
   const int W = 2 * x, N = 1 << W;
+  // Before the first row nothing crosses, in exactly one way. Profile 0 stays reached after
+  // every row (lay nothing inside it), so every profile of every row is reached from it: the
+  // best values are at least 0 and minus infinity never gets into a result. Entries from N on
+  // are never read.
   std::fill(f, f + N, neg_inf);
   std::fill(g, g + N, 0);
   f[0] = 0, g[0] = 1;
