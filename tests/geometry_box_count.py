@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""The geometry solver against the box count: for a hexagon with sides u, v, w the number of
+lozenge tilings is the product over 1 <= i <= u, 1 <= j <= v, 1 <= k <= w of
+(i + j + k - 1) / (i + j + k - 2), each tiling has uv + vw + wu lozenges, and a hexagon always
+has a tiling. Every (x, y, z) with 0 <= x <= 4, x <= y <= 9 and y <= z <= x + y + 2 in random
+order of the three numbers, with test cases that print nothing (smallest number above 10) mixed
+in, all in one input."""
+import argparse
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
+import harness  # noqa: E402
+
+MOD = 998244353
+
+
+def box_count(u, v, w):
+    num = den = 1
+    for i in range(1, u + 1):
+        for j in range(1, v + 1):
+            for k in range(1, w + 1):
+                num *= i + j + k - 1
+                den *= i + j + k - 2
+    assert num % den == 0
+    return num // den
+
+
+def answer(a, b, c):
+    x, y, z = sorted((a, b, c))
+    if x > 10:
+        return None
+    z = min(z, x + y)
+    u, v, w = x + y - z, y + z - x, z + x - y
+    return f"{u * v + v * w + w * u} {box_count(u, v, w) % MOD}"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    harness.add_program_args(parser)
+    args = parser.parse_args()
+    prog = harness.program(args.program, args, "geometry.in", "geometry.out")
+    rng = random.Random(20261217)
+    cases = [[x, y, z] for x in range(5) for y in range(x, 10) for z in range(y, x + y + 3)]
+    cases += [[rng.randint(11, 40), rng.randint(11, 40), rng.randint(11, 40)] for _ in range(20)]
+    for c in cases:
+        rng.shuffle(c)
+    rng.shuffle(cases)
+    res = harness.run(prog, (f"{len(cases)}\n" + "".join(f"{a} {b} {c}\n" for a, b, c in cases))
+                      .encode())
+    got = (harness.text(res.output, prog.windows) or "").splitlines()
+    failed = wrong = printed = 0
+    if res.status != 0:
+        failed += 1
+        print(f"FAIL exit status {res.status}")
+    for c in cases:
+        want = answer(*c)
+        if want is None:
+            continue
+        line = got[printed] if printed < len(got) else None
+        printed += 1
+        if line != want:
+            wrong += 1
+            print(f"FAIL {c}: got {line!r}, want {want!r}")
+    if len(got) != printed:
+        failed += 1
+        print(f"FAIL {len(got)} lines for {printed} answered test cases")
+    failed += wrong
+    print(f"{printed - wrong} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
