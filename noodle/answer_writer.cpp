@@ -165,6 +165,8 @@ int main() {
     if (K == 0) fail("K is 0");
     for (int i = 1; i <= n; ++i) std::cin >> a[i];
 #ifdef SUBTASK_SOLVER
+    // The table method where it is exact; the matrix method where its tables fit (lim <= 125)
+    // and its per-query cost stays small; otherwise no line.
     if (K <= L || __builtin_popcount(n) == 1)
       sub1::work();
     else if (n <= 500 && m <= 500)
