@@ -5,7 +5,6 @@
 //   4..6  powers (M^T)^(2^i) of the transposed fold matrix by repeated squaring, and per query the
 //         row vector of the input values times the levels picked by the set bits of k;
 //   other ids read every test case and print nothing (no query is drawn, seed stays put).
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
