@@ -126,17 +126,14 @@ def random_tree(rng: random.Random, n, values):
     return Case(n, rng.randint(1, n), values, shuffled_edges(rng, edges))
 
 
-def chain(rng: random.Random, depth_values, shuffle=True):
-    """A path rooted at one end, with depth_values[d] on the vertex at depth d + 1; the vertex
-    numbers along it are random unless shuffle is false. Returns the case."""
+def chain(rng: random.Random, depth_values):
+    """A path rooted at one end, with depth_values[d] on the vertex at depth d + 1, random vertex
+    numbers along it and the edges in random order and orientation."""
     n = len(depth_values)
     label = list(range(1, n + 1))
-    if shuffle:
-        rng.shuffle(label)
+    rng.shuffle(label)
     values = [0] * n
     for d, v in enumerate(depth_values):
         values[label[d] - 1] = v
     edges = [(label[i], label[i + 1]) for i in range(n - 1)]
-    if shuffle:
-        edges = shuffled_edges(rng, edges)
-    return Case(n, label[0], values, edges)
+    return Case(n, label[0], values, shuffled_edges(rng, edges))
