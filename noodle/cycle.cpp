@@ -1,4 +1,5 @@
-// Cycle noodle solver: reads "noodle.in", writes "noodle.out".
+// Cycle noodle solver: reads "noodle.in", writes "noodle.out". Built with TRACE defined, it works
+// on the standard streams instead and writes the steps of the period method to standard error.
 //
 // The subtask id `test` picks one method for the whole input:
 //   test <= 2  a table of simulated folds, one entry per fold count below k_max;
@@ -22,6 +23,12 @@ static const int p = 998244353;
 static const int inv2 = 499122177;
 // Entries of tables and matrices that one test case may hold (256 MiB of int).
 static const long long max_cells = 1 << 26;
+
+#ifdef TRACE
+static const bool trace = true;
+#else
+static const bool trace = false;
+#endif
 
 int test, T;
 unsigned long long seed;
@@ -158,8 +165,10 @@ void fold(int n) {
 }
 
 int main() {
-  if (!freopen("noodle.in", "r", stdin)) fail("cannot open noodle.in");
-  if (!freopen("noodle.out", "w", stdout)) fail("cannot create noodle.out");
+  if (!trace) {
+    if (!freopen("noodle.in", "r", stdin)) fail("cannot open noodle.in");
+    if (!freopen("noodle.out", "w", stdout)) fail("cannot create noodle.out");
+  }
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   if (!(std::cin >> test >> T >> seed)) fail("the input ends before its header");
@@ -202,6 +211,7 @@ int main() {
       if (test >= 5) period(M, mats, mu, lambda);
     }
     int inv_n = power(n, p - 2);
+    if (trace) std::cerr << "Inv: " << inv_n << '\n';
 
     long long acc = 0;
     for (int i = 1; i <= q; ++i) {
@@ -232,8 +242,15 @@ int main() {
         vector<int> row = mats[t < mu ? t : (t - mu) % lambda + mu].cells[x];
         int o = power(2, static_cast<int>(k % (p - 1)));
         int io = power(o, p - 2);
+        if (trace) std::cerr << o << '\n';
         for (int e : row) o = sub(o, e);
+        if (trace) {
+          std::cerr << o << '\n';
+          for (int e : row) std::cerr << e << ' ';
+          std::cerr << '\n';
+        }
         int c = mul(o, inv_n);
+        if (trace) std::cerr << c << '\n';
         for (int f = 0; f < n; ++f) answer = add(answer, mul(add(c, row[f]), a[f]));
         answer = mul(answer, io);
       }
