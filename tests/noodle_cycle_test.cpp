@@ -50,6 +50,7 @@ TEST(CyclePeriod, StartAndLength) {
   const int table[][4] = {{2, 1, 1, 2},    {4, 1, 1, 2},     {6, 1, 2, 3},    {8, 2, 1, 3},
                           {10, 1, 4, 5},   {12, 2, 2, 4},    {16, 3, 1, 4},   {22, 1, 10, 11},
                           {74, 1, 36, 37}, {100, 2, 20, 22}, {150, 1, 20, 21}};
+  test = 5;  // the subtask id that cells() sizes the search for
   for (const auto& row : table) {
     vector<matrix> mats;
     int mu = -1, lambda = -1;
@@ -58,7 +59,6 @@ TEST(CyclePeriod, StartAndLength) {
     EXPECT_EQ(lambda, row[2]) << "n = " << row[0];
     EXPECT_EQ(static_cast<int>(mats.size()), row[3]) << "n = " << row[0];
     // The bound that the solver checks before the search holds.
-    test = 5;
     EXPECT_LE((row[3] + 3) * static_cast<long long>(row[0]) * row[0], cells(row[0], 1));
   }
 }

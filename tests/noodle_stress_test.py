@@ -122,6 +122,8 @@ def with_stand_ins(driver):
         ("test exits with status 1: RE", "echo 1 > noodle.out", "exit 1", "RE\n"),
         ("test writes nothing and exits with 0: WA", "echo 1 > noodle.out", "true", "WA\n"),
         ("naive writes nothing and exits with 0: WA", "true", "echo 1 > noodle.out", "WA\n"),
+        ("naive writes only on its first run: WA, not a pass against the old copy",
+         "[ -e ran ] || echo 1 > noodle.out; touch ran", "echo 1 > noodle.out", "WA\n"),
         ("test writes an extra line: WA", "echo 1 > noodle.out",
          "printf '1\\n\\n' > noodle.out", DIFFER + "WA\n"),
     ]:
