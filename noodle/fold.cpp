@@ -71,15 +71,22 @@ int calc(ull d, int o, int D, int S) {
       sym[len] = sign;
     } while (cur != u);
     // sym[L + 1] is the sign of one full turn: the cycle repeats with its signs after 2L steps.
+    // The element `from` steps after u lands on the element f + from steps after u: index `to`
+    // (wrapping at L), with the turn's sign once more while the wrapped walk is an odd number
+    // of turns ahead.
     const int L = len - 1;
-    const long long f = static_cast<long long>(d % (2ull * L));
-    for (long long t = f; t < f + L; ++t) {
-      const int from = static_cast<int>(t - f) + 1, to = static_cast<int>(t % L) + 1;
+    const int f = static_cast<int>(d % (2ull * L));
+    int to = f % L + 1, turn = f < L ? 1 : sym[L + 1];
+    for (int from = 1; from <= L; ++from) {
       const int src = cyc[from], dst = cyc[to];
-      const int sigma = sym[from] * sym[to] * ((t / L) & 1 ? sym[L + 1] : 1);
+      const int sigma = sym[from] * sym[to] * turn;  // the sign src picks up in d folds
       const long long term = c[src] * static_cast<long long>(sigma + mod) % mod;
       const long long weight = 2 * dst < D ? -2 * dst : o - 2 * dst;
       jump_total = (jump_total + weight * term) % mod;
+      if (++to > L) {
+        to = 1;
+        turn *= sym[L + 1];
+      }
     }
   }
   for (int u = 1; u <= m; ++u) vis[u] = false;
