@@ -48,8 +48,9 @@ ull rd(ull& state) {
 //
 // A sequence with equal pairs b[2h - 1] = b[2h] is fixed by its sum and its jumps:
 //   b[D] = (S + sum over h of c[h] * w(2h)) / o, w(t) = t for t < D and t - o for t >= D.
-// One fold sends the jump at h to 2h with its sign kept when 2h <= m, else to 2m + 1 - 2h with
-// its sign flipped, and halves it. The sum below uses the weight -w and is subtracted.
+// With m = (o - 1) / 2 jumps, one fold sends the jump at h to 2h with its sign kept when 2h <= m,
+// else to 2m + 1 - 2h with its sign flipped, and halves it. The sum below uses the weight -w and is
+// subtracted.
 int calc(ull d, int o, int D, int S) {
   const int m = (o - 1) / 2;
   long long jump_total = 0;  // strictly between -mod and mod
