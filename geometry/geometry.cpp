@@ -172,11 +172,9 @@ void main() {
 
 }  // namespace program
 
-#ifndef GEOMETRY_NO_MAIN
 int main() {
   freopen("geometry.in", "r", stdin);
   freopen("geometry.out", "w", stdout);
   program::main();
   return 0;
 }
-#endif

@@ -6,7 +6,10 @@
 #include <random>
 #include <vector>
 
+// The solver's own source, its main renamed.
+#define main geometry_main
 #include "geometry/geometry.cpp"
+#undef main
 
 namespace {
 
