@@ -2,9 +2,13 @@
 """Checks that a Windows deliverable is a PE32+ x86-64 console program with the given stack
 reserve that imports only system DLLs (no compiler runtime DLLs)."""
 import argparse
+import os
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
+import harness  # noqa: E402
 
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
 
@@ -29,10 +33,9 @@ def main():
     dlls = {d.lower() for d in re.findall(r"DLL Name: (\S+)", dump)}
     if dlls - SYSTEM_DLLS:
         problems.append(f"imports non-system DLLs: {sorted(dlls - SYSTEM_DLLS)}")
-    for p in problems:
-        print(p)
-    print("1 passed, 0 failed" if not problems else "0 passed, 1 failed")
-    sys.exit(1 if problems else 0)
+    tally = harness.Tally()
+    tally.check(not problems, args.exe, problems)
+    tally.finish()
 
 
 if __name__ == "__main__":

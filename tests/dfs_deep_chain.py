@@ -26,15 +26,10 @@ def main():
     low = -2**31 if args.signed else 0
     values = [rng.randint(low, 2**31 - 1) for _ in range(args.size)]
     case = dfs.chain(rng, values)
-    res = harness.run(prog, dfs.input_text([case]).encode())
-    want = f"{dfs.stretch_min_sum(values) % dfs.MOD}\n"
-    got = harness.text(res.output, prog.windows) if res.output is not None else None
-    ok = res.status == 0 and got == want
-    if not ok:
-        print(f"FAIL: status {res.status}, output {got!r}, want {want!r}, "
-              f"stderr {res.stderr[-300:]!r}")
-    print(f"{int(ok)} passed, {int(not ok)} failed")
-    sys.exit(0 if ok else 1)
+    tally = harness.Tally()
+    tally.expect_output(prog, dfs.input_text([case]).encode(),
+                        f"{dfs.stretch_min_sum(values) % dfs.MOD}\n")
+    tally.finish()
 
 
 if __name__ == "__main__":

@@ -32,18 +32,10 @@ def main():
     solver = harness.Program(args.solver, "dfs.in", "dfs.out")
     path_solver = harness.program(args.path_solver, args, "dfs.in", "dfs.out")
     rng = random.Random(20261217)
-    failed = runs = 0
+    tally = harness.Tally()
 
     def check(prog, cases, want):
-        nonlocal failed, runs
-        text = dfs.input_text(cases)
-        res = harness.run(prog, text.encode())
-        got = harness.text(res.output, prog.windows)
-        runs += 1
-        if res.status != 0 or got != want:
-            failed += 1
-            print(f"FAIL {prog.path} on input:\n{text}got {got!r} status {res.status}\n"
-                  f"want {want!r}")
+        tally.expect_output(prog, dfs.input_text(cases).encode(), want, prog.path)
 
     for round_ in range(24):
         kind = round_ % 3
@@ -69,8 +61,7 @@ def main():
         check(solver, cases, want)
         check(path_solver, cases, want)
 
-    print(f"{runs - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+    tally.finish()
 
 
 if __name__ == "__main__":

@@ -61,19 +61,18 @@ def main():
     perm = harness.Program(sys.argv[1])
     sums = harness.Program(sys.argv[2])
     rng = random.Random(20261217)
-    runs = failed = 0
+    tally = harness.Tally()
     for _ in range(60):
         n = rng.choice([1, 2, 3, 7, 8, rng.randint(1, 64), rng.randint(1, 1000), 999, 1000])
         steps = rng.randint(1, 30)
         for check, prog, length in ((check_units, perm, n), (check_sums, sums, n - n % 2)):
-            runs += 1
             try:
                 check(prog, rng, length, steps)
+                problem = None
             except AssertionError as e:
-                failed += 1
-                print(f"FAIL {check.__name__} n = {length}, {steps} steps: {e}")
-    print(f"{runs - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+                problem = e
+            tally.check(problem is None, f"{check.__name__} n = {length}, {steps} steps: {problem}")
+    tally.finish()
 
 
 if __name__ == "__main__":

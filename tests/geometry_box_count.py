@@ -51,25 +51,18 @@ def main():
     res = harness.run(prog, (f"{len(cases)}\n" + "".join(f"{a} {b} {c}\n" for a, b, c in cases))
                       .encode())
     got = (harness.text(res.output, prog.windows) or "").splitlines()
-    failed = wrong = printed = 0
-    if res.status != 0:
-        failed += 1
-        print(f"FAIL exit status {res.status}")
+    tally = harness.Tally()
+    tally.check(res.status == 0, f"exit status {res.status}")
+    printed = 0
     for c in cases:
         want = answer(*c)
         if want is None:
             continue
         line = got[printed] if printed < len(got) else None
         printed += 1
-        if line != want:
-            wrong += 1
-            print(f"FAIL {c}: got {line!r}, want {want!r}")
-    if len(got) != printed:
-        failed += 1
-        print(f"FAIL {len(got)} lines for {printed} answered test cases")
-    failed += wrong
-    print(f"{printed - wrong} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+        tally.check(line == want, f"{c}: got {line!r}, want {want!r}")
+    tally.check(len(got) == printed, f"{len(got)} lines for {printed} answered test cases")
+    tally.finish()
 
 
 if __name__ == "__main__":

@@ -44,7 +44,7 @@ def main():
     cycle = harness.Program(sys.argv[1], "noodle.in", "noodle.out")
     closed = harness.Program(sys.argv[2], "noodle.in", "noodle.out")
     rng = random.Random(20261217)
-    failed = runs = 0
+    tally = harness.Tally()
     for test, (top, bounds, most_q) in LIMITS.items():
         for round_ in range(10):
             cases = []
@@ -57,19 +57,11 @@ def main():
                                                 round_ % 3 == 0))
             seed = rng.randint(0, 2**64 - 1)
             text = noodle.input_text(cases, seed, test).encode()
-            got = harness.run(cycle, text)
             if test == 3:
-                want = short_table_lines(cases, seed)
+                tally.expect_output(cycle, text, short_table_lines(cases, seed), f"under id {test}")
             else:
-                ref = harness.run(closed, text)
-                want = harness.text(ref.output, False)
-            runs += 1
-            if got.status != 0 or harness.text(got.output, False) != want:
-                failed += 1
-                print(f"FAIL under id {test} on input:\n{text.decode()}"
-                      f"got {got.output!r} status {got.status} {got.stderr!r}\nwant {want!r}")
-    print(f"{runs - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+                tally.same_output(closed, cycle, text, f"under id {test}")
+    tally.finish()
 
 
 if __name__ == "__main__":

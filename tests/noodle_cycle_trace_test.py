@@ -31,15 +31,8 @@ EXAMPLE_TRACE = """Inv: 166374059
 0 2 0 0 2 0 \n0
 """
 
-passes, failures = [], []
-
-
-def expect(what, got, want):
-    ok = got == want
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        print(f"      got  {got!r:.1500}\n      want {want!r:.1500}")
-    (passes if ok else failures).append(what)
+tally = harness.Tally(verbose=True)
+expect = tally.expect
 
 
 def trace_problems(cases, seed, test, err):
@@ -100,8 +93,7 @@ def main():
                (status, out), (0, harness.text(file.output, False)))
         expect(f"id {test}: the trace has its shape", trace_problems(cases, seed, test, err), [])
 
-    print(f"{len(passes)} passed, {len(failures)} failed")
-    sys.exit(1 if failures else 0)
+    tally.finish()
 
 
 if __name__ == "__main__":

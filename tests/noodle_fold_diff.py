@@ -13,7 +13,7 @@ import noodle  # noqa: E402
 def main():
     solver = harness.Program(sys.argv[1], "noodle.in", "noodle.out")
     rng = random.Random(20261217)
-    failed = runs = 0
+    tally = harness.Tally()
     # Each run holds many test cases: a sanitizer build starts slowly.
     for round_ in range(12):
         cases = []
@@ -22,15 +22,9 @@ def main():
             k_max = rng.choice([1, 2, 5, 40, 200, 2**63 - 1, rng.randint(1, 2**63 - 1)])
             cases.append(noodle.random_case(rng, n, rng.randint(0, 30), k_max, rng.random() < 0.5))
         seed = rng.randint(0, 2**64 - 1)
-        text = noodle.input_text(cases, seed)
-        res = harness.run(solver, text.encode())
-        want = noodle.result_lines(cases, seed)
-        runs += 1
-        if res.status != 0 or harness.text(res.output, False) != want:
-            failed += 1
-            print(f"FAIL on input:\n{text}got {res.output!r} status {res.status}\nwant {want!r}")
-    print(f"{runs - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+        tally.expect_output(solver, noodle.input_text(cases, seed).encode(),
+                            noodle.result_lines(cases, seed))
+    tally.finish()
 
 
 if __name__ == "__main__":

@@ -67,14 +67,11 @@ def main():
         cases = [noodle.random_case(rng, n, rng.randint(0, 300), random_k_max(rng), round_ % 3 == 0)
                  for n in (random_n(rng) for _ in range(30))]
         inputs.append((cases, rng.randint(0, 2**64 - 1)))
-    failed = 0
+    tally = harness.Tally()
     for cases, seed in inputs:
         problem = compare(programs, cases, seed)
-        if problem:
-            failed += 1
-            print("FAIL " + problem)
-    print(f"{len(inputs) - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+        tally.check(problem is None, problem)
+    tally.finish()
 
 
 if __name__ == "__main__":

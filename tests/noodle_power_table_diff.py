@@ -36,7 +36,7 @@ def main():
     solver = harness.program(args.program, args)
     reference = harness.Program(args.closed_form, "noodle.in", "noodle.out")
     rng = random.Random(20261217)
-    failed = runs = 0
+    tally = harness.Tally()
     for test in range(1, 7):
         # Every run starts the sanitized closed-form solver (about 0.4 s), so runs are few and
         # each holds several test cases that share the running seed.
@@ -46,16 +46,8 @@ def main():
                 # One test case at the largest n, whose table costs about 1 s.
                 cases.insert(0, case_for(rng, test, largest=True))
             seed = rng.randint(0, 2**64 - 1)
-            text = noodle.input_text(cases, seed, test).encode()
-            want = harness.run(reference, text)
-            got = harness.run(solver, text)
-            runs += 1
-            if want.status != 0 or got.status != 0 or got.output != want.output:
-                failed += 1
-                print(f"FAIL on input:\n{text.decode()}got {got.output!r} status {got.status}\n"
-                      f"want {want.output!r} status {want.status}")
-    print(f"{runs - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+            tally.same_output(reference, solver, noodle.input_text(cases, seed, test).encode())
+    tally.finish()
 
 
 if __name__ == "__main__":

@@ -11,11 +11,14 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
+import harness  # noqa: E402
+
 PROGRESS = "".join(f"passed {i} tests\n" for i in range(10, 101, 10))
 DIFFER = "Files noodle.out and noodle.ans differ\n"  # diff -q prints this itself
 
-failures = []
-passes = []
+tally = harness.Tally(verbose=True)
+expect = tally.expect
 
 
 def stress(driver, naive=None, test=None, setup=None):
@@ -42,14 +45,6 @@ def stress(driver, naive=None, test=None, setup=None):
             if os.path.isfile(path) and not os.path.islink(path):
                 files[name] = open(path).read()
         return proc.returncode, proc.stdout, proc.stderr, files
-
-
-def expect(what, got, want):
-    ok = got == want
-    print(("ok   " if ok else "FAIL ") + what)
-    (passes if ok else failures).append(what)
-    if not ok:
-        print(f"      got  {got!r:.1500}\n      want {want!r:.1500}")
 
 
 def split_inputs(text):
@@ -142,8 +137,7 @@ def main():
         with_solvers(*programs)
     else:
         with_stand_ins(*programs)
-    print(f"{len(passes)} passed, {len(failures)} failed")
-    sys.exit(1 if failures else 0)
+    tally.finish()
 
 
 if __name__ == "__main__":

@@ -44,21 +44,13 @@ def main():
     writers = [(harness.Program(sys.argv[2], "noodle.in", "answer.txt"), table_case),
                (harness.Program(sys.argv[3], "noodle.in", "answer.txt"), subtask_case)]
     rng = random.Random(20261217)
-    failed = runs = 0
+    tally = harness.Tally()
     for prog, make in writers:
         for _ in range(12):  # the sanitized oracle takes about 0.4 s to start: few long inputs
             cases = [make(rng) for _ in range(rng.randint(1, 8))]
             text = noodle.input_text(cases, rng.randint(0, 2**64 - 1)).encode()
-            want = harness.run(oracle, text)
-            got = harness.run(prog, text)
-            runs += 1
-            if want.status != 0 or got.status != 0 or got.output != want.output:
-                failed += 1
-                print(f"FAIL {os.path.basename(prog.path)} on input:\n{text.decode()}"
-                      f"got {got.output!r} status {got.status}\n"
-                      f"want {want.output!r} status {want.status}")
-    print(f"{runs - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+            tally.same_output(oracle, prog, text, os.path.basename(prog.path))
+    tally.finish()
 
 
 if __name__ == "__main__":

@@ -55,15 +55,11 @@ def main():
     with open(args.cases, "rb") as f:
         table = tomllib.load(f)
     prog = harness.program(args.program, args, table.get("input_file"), table.get("output_file"))
-    failed = 0
+    tally = harness.Tally(verbose=True)
     for case in table["case"]:
         problems = check(prog, case)
-        print(("FAIL " if problems else "ok   ") + case["name"])
-        for p in problems:
-            print("      " + p)
-        failed += bool(problems)
-    print(f"{len(table['case']) - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+        tally.check(not problems, case["name"], problems)
+    tally.finish()
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ named file or standard output. Each run gets a scratch directory of its own.
 import os
 import resource
 import subprocess
+import sys
 import tempfile
 from dataclasses import dataclass
 
@@ -76,3 +77,66 @@ def add_program_args(parser):
 def program(path, args, input_file=None, output_file=None) -> Program:
     return Program(path, input_file, output_file,
                    [args.emulator] if args.emulator else None, args.stack)
+
+
+class Tally:
+    """Counts the checks of a test script. A failed check prints "FAIL <message>" and its details,
+    six spaces in; with verbose a passed one prints "ok   <message>". finish() prints the closing
+    line "N passed, M failed" and exits with status 1 when any check failed, else 0."""
+
+    def __init__(self, verbose=False):
+        self.verbose = verbose
+        self.passed = self.failed = 0
+
+    def check(self, ok, message, details=()) -> bool:
+        if ok:
+            self.passed += 1
+            if self.verbose:
+                print("ok   " + message)
+        else:
+            self.failed += 1
+            print("FAIL " + message)
+            for d in details:
+                print("      " + d)
+        return bool(ok)
+
+    def expect(self, what, got, want) -> bool:
+        """Checks got == want; a failure shows both."""
+        return self.check(got == want, what, [f"got  {got!r:.1500}", f"want {want!r:.1500}"])
+
+    def expect_output(self, prog: Program, data: bytes, want: str | None, label="") -> bool:
+        """Runs prog on data: it must exit with status 0 and print want."""
+        res = run(prog, data)
+        got = decoded(res, prog.windows)
+        return self.check(res.status == 0 and got == want, failed_run(label, data, res, got),
+                          [f"want {want!r}"])
+
+    def same_output(self, reference: Program, prog: Program, data: bytes, label="") -> bool:
+        """Runs both programs on data: both must exit with status 0 and print the same text."""
+        want_res, res = run(reference, data), run(prog, data)
+        want, got = decoded(want_res, reference.windows), decoded(res, prog.windows)
+        ok = want_res.status == 0 and res.status == 0 and got == want
+        return self.check(ok, failed_run(label, data, res, got),
+                          [f"want {want!r} status {want_res.status}"])
+
+    def finish(self):
+        print(f"{self.passed} passed, {self.failed} failed")
+        sys.exit(1 if self.failed else 0)
+
+
+def decoded(res: Result, windows: bool):
+    """The output as text() gives it, or the ValueError for a bad line end, which equals no text."""
+    try:
+        return text(res.output, windows)
+    except ValueError as e:
+        return e
+
+
+def failed_run(label, data: bytes, res: Result, got) -> str:
+    """The message of a run whose output or status is wrong: the input (of a large one, over
+    100 kB, its first kilobyte), the output, the status and the tail of standard error."""
+    shown = data.decode("latin-1")
+    if len(data) > 100000:
+        shown = shown[:1000] + f"... ({len(data)} bytes in all)\n"
+    return (f"{label + ' ' if label else ''}on input:\n{shown}"
+            f"got {got!r} status {res.status} stderr {res.stderr[-300:]!r}")
