@@ -85,7 +85,8 @@ def with_solvers(driver, cycle, closed):
     expect("the two solvers agree on all 100 inputs", (status, out, err), (0, PROGRESS, ""))
     expect("the last input has the generator's shape", shape_problems(files["noodle.in"]), [])
     expect("noodle.ans holds the cycle solver's lines",
-           files["noodle.ans"] == files["noodle.out"] and files["noodle.out"].count("\n"), 20)
+           files.get("noodle.ans") == files.get("noodle.out")
+           and (files.get("noodle.out") or "").count("\n"), 20)
 
 
 def with_stand_ins(driver):
