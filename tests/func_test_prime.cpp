@@ -63,9 +63,11 @@ TEST(Bits, Popcnt) {
   for (auto [in, out] : cases) EXPECT_EQ(func::popcnt(in), out) << in;
 }
 
-// Points standard input at the given bytes.
+// Points standard input at the given bytes, in a file of the running test's own (tests may run
+// in parallel processes).
 void feed(const std::string& bytes) {
-  const std::string path = testing::TempDir() + "func_test_input";
+  const std::string path = testing::TempDir() + "func_test_input_" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name();
   FILE* f = fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   fwrite(bytes.data(), 1, bytes.size(), f);
