@@ -22,7 +22,8 @@ if [ ! -f "$WINEPREFIX/.ready" ]; then
   touch "$WINEPREFIX/.ready"
 fi
 # The server and the system processes of the prefix outlive the programs; started here with
-# their standard streams closed, they hold no test's output pipe open.
-wineserver -p >/dev/null 2>&1 </dev/null
+# their standard streams closed, they hold no test's output pipe open. A server left running by
+# an earlier, interrupted run is used as it is.
+wineserver -p >/dev/null 2>&1 </dev/null || true
 "$wrapper" wineboot >/dev/null 2>&1 </dev/null
 echo "1 passed, 0 failed"
