@@ -2,10 +2,7 @@
 # Whole-run time of the closed-form solver on its largest inputs:
 #   n = 2000005 (odd) with q = 1000 and k_max = 2^63 - 1, and n = 2^20 with q = 10^6.
 # Usage: sh bench/noodle_closed_form.sh   (after the Linux build)
-# The leak check at exit of the sanitizer build is off, as in the tests: it only scans the
-# static arrays.
 set -eu
-export ASAN_OPTIONS=detect_leaks=0
 cd "$(dirname "$0")/.."
 exec python3 - "$PWD/build/linux/noodle/noodle_closed_form_solver" <<'EOF_PY'
 import os, random, subprocess, sys, tempfile, time

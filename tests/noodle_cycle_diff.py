@@ -40,7 +40,6 @@ def short_table_lines(cases, seed):
 
 
 def main():
-    os.environ["ASAN_OPTIONS"] = "detect_leaks=0"  # the leak check only slows the start-up
     cycle = harness.Program(sys.argv[1], "noodle.in", "noodle.out")
     closed = harness.Program(sys.argv[2], "noodle.in", "noodle.out")
     rng = random.Random(20261217)

@@ -79,8 +79,6 @@ def shape_problems(text):
 
 
 def with_solvers(driver, cycle, closed):
-    # The closed-form solver is a sanitizer build; its leak check at exit only costs time.
-    os.environ["ASAN_OPTIONS"] = "detect_leaks=0"
     status, out, err, files = stress(driver, cycle, closed)
     expect("the two solvers agree on all 100 inputs", (status, out, err), (0, PROGRESS, ""))
     expect("the last input has the generator's shape", shape_problems(files["noodle.in"]), [])
