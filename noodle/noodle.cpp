@@ -25,7 +25,9 @@ ll s[2][(1 << B) + 1];  // s[0][i] = inv2^i, s[1][i] = inv2^(65536 i)
 
 // The program is built with the address sanitizer; its leak check at exit would scan the large
 // static arrays on every run and make a run ten times slower, while nothing is allocated.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0";
+}
 
 // Ends the run on input the solver cannot take; lines already written stay in "noodle.out".
 void fail(const char* why) {
