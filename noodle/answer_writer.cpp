@@ -156,14 +156,15 @@ int main() {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   std::cout.tie(nullptr);
-  std::cin >> Tid >> T >> seed;
+  if (!(std::cin >> Tid >> T >> seed)) fail("noodle.in ends before its header");
   for (; T > 0; --T) {
-    std::cin >> n >> m >> pos >> K;
+    if (!(std::cin >> n >> m >> pos >> K)) fail("noodle.in ends inside a test case");
     if (n > max_n) fail("n is above 2000004");
     if (n % 2 != 0) fail("n is odd");
     if (pos < 1 || pos > n) fail("pos is outside 1..n");
     if (K == 0) fail("K is 0");
     for (int i = 1; i <= n; ++i) std::cin >> a[i];
+    if (!std::cin) fail("noodle.in ends inside the values");
 #ifdef SUBTASK_SOLVER
     // The table method where it is exact; the matrix method where its tables fit (lim <= 125)
     // and its per-query cost stays small; otherwise no line.

@@ -136,12 +136,13 @@ void check() {
 }
 
 int main() {
-  scanf("%d%d%llu", &test, &T, &seed);
+  if (scanf("%d%d%llu", &test, &T, &seed) != 3) fail("the input ends before its header");
   for (int i = 1; i <= T; ++i) {
-    scanf("%d%d%d%lld", &n, &q, &x, &k_max);
+    if (scanf("%d%d%d%lld", &n, &q, &x, &k_max) != 4) fail("the input ends inside a test case");
     check();
     std::vector<int> value(n + 1);
-    for (int j = 1; j <= n; ++j) scanf("%d", &value[j]);
+    for (int j = 1; j <= n; ++j)
+      if (scanf("%d", &value[j]) != 1) fail("the input ends inside the values");
     if (test == 2 || test == 3)
       fold_table(value, max_fold, true);
     else if (test == 1)
