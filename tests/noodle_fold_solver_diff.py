@@ -38,6 +38,8 @@ def compare(programs, cases, seed):
         if res.status != 0:
             return f"{prog.path} exit status {res.status}: {res.stderr[-300:]!r}"
         outputs.append(harness.text(res.output, False).splitlines())
+    if len(outputs[0]) != len(cases):
+        return f"the closed-form solver wrote {len(outputs[0])} lines for {len(cases)} test cases"
     for t, case in enumerate(cases):
         lines = {out[t] if t < len(out) else None for out in outputs}
         if len(lines) != 1:
