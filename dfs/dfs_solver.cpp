@@ -8,6 +8,7 @@
 // answer is the sum over k of value(k-th vertex) * (F_k - F_(k-1)). Update inserts one vertex and
 // keeps F in S, walking up the ancestors whose expected counts change.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +23,8 @@ int a[N], f[N], fi[N], fa[N], sz[N], Inv[N];
 int S1[N], S2[N], S3[N], cnt[N], Flag[N], flag[N], G[N];
 int ord[N], st[N];  // the first traversal's visit order and its explicit stack
 int ne[M], zz[M];
-int TTT, n, root, x, y, tot, S;
+ll TTT;  // test cases still to run
+int n, root, x, y, tot, S;
 
 // Ends the run on input the solver cannot take; lines already written stay in "dfs.out".
 void fail(const char* why) {
@@ -30,8 +32,21 @@ void fail(const char* why) {
   exit(1);
 }
 
-void readint(int& v) {
-  if (scanf("%d", &v) != 1) fail("dfs.in ends inside a test case");
+// Reads the next number in 64 bits, so that a number beyond int keeps its true value (one beyond
+// 64 bits reads as LLONG_MIN or LLONG_MAX); at the end of the file the run ends with at_end.
+ll readll(const char* at_end) {
+  ll v;
+  int r = scanf("%lld", &v);
+  if (r == EOF) fail(at_end);
+  if (r != 1) fail("dfs.in holds something that is not a number");
+  return v;
+}
+
+// Reads a number of a test case and refuses it, with the reason why, outside lo..hi.
+int readint(ll lo, ll hi, const char* why) {
+  ll v = readll("dfs.in ends inside a test case");
+  if (v < lo || v > hi) fail(why);
+  return (int)v;
 }
 
 // First traversal from u with parent pa: sets fa, sz and S1 = sz - 1. Vertices are taken from an
@@ -120,8 +135,14 @@ void Update(int u) {
 
 int main() {
   if (!freopen("dfs.in", "r", stdin)) fail("cannot open dfs.in");
+  // A folder in its place opens but cannot be read: the first byte is tried before "dfs.out" is
+  // created, so that an old output survives unreadable input.
+  int c = getchar();
+  if (ferror(stdin)) fail("cannot read dfs.in");
+  ungetc(c, stdin);
   if (!freopen("dfs.out", "w", stdout)) fail("cannot create dfs.out");
-  if (scanf("%d", &TTT) != 1) fail("dfs.in has no test count");
+  TTT = readll("dfs.in has no test count");
+  if (TTT < 0 || TTT > INT_MAX) fail("the test count is outside 0..2147483647");
   // Inv[i] = i^(p-2) by square-and-multiply: 30 steps cover every bit of p - 2 < 2^30.
   for (int i = 1; i < N; ++i) {
     ll r = 1, b = i;
@@ -134,28 +155,28 @@ int main() {
     Inv[i] = r;
   }
   while (TTT--) {
-    memset(fi, 0, sizeof fi);
-    memset(G, 0, sizeof G);
-    memset(cnt, 0, sizeof cnt);
-    memset(Flag, 0, sizeof Flag);
-    memset(flag, 0, sizeof flag);
-    memset(S1, 0, sizeof S1);
-    memset(S2, 0, sizeof S2);
-    memset(S3, 0, sizeof S3);
-    readint(n);
-    readint(root);
-    if (n < 1 || n >= N) fail("n is outside 1..400004");
-    if (root < 1 || root > n) fail("the root is outside 1..n");
+    n = readint(1, N - 1, "n is outside 1..400004");
+    root = readint(1, n, "the root is outside 1..n");
+    // Only vertices 0..n are read in this test case, so only they are cleared: a test case costs
+    // what its own size asks, not the capacity.
+    size_t reach = (n + 1) * sizeof(int);
+    memset(fi, 0, reach);
+    memset(G, 0, reach);
+    memset(cnt, 0, reach);
+    memset(Flag, 0, reach);
+    memset(flag, 0, reach);
+    memset(S1, 0, reach);
+    memset(S2, 0, reach);
+    memset(S3, 0, reach);
     for (int i = 1; i <= n; ++i) {
-      readint(a[i]);
+      a[i] = readint(INT_MIN, INT_MAX, "a value is outside the int range");
       f[i] = i;
     }
     std::sort(f + 1, f + n + 1, cmp);
     tot = 0;
     for (int i = 1; i < n; ++i) {
-      readint(x);
-      readint(y);
-      if (x < 1 || x > n || y < 1 || y > n) fail("an edge end is outside 1..n");
+      x = readint(1, n, "an edge end is outside 1..n");
+      y = readint(1, n, "an edge end is outside 1..n");
       zz[tot + 1] = y;
       ne[tot + 1] = fi[x];
       fi[x] = tot + 1;
@@ -174,5 +195,7 @@ int main() {
     }
     printf("%d\n", (int)((R + p) % p));
   }
+  // A line that could not be written must not pass for a finished run.
+  if (fflush(stdout) || ferror(stdout)) fail("cannot write dfs.out");
   return 0;
 }

@@ -3,8 +3,8 @@
 
 dfs_solver: random trees of up to 8 vertices with small values (many equal, many negative) and
 with values anywhere in the int range, against the average over every child order.
-dfs_path_solver: the same trees with non-negative values, where it must print a line exactly for
-the paths rooted at an end; and random paths rooted at an end, where both solvers print the
+dfs_path_solver: the same trees, where it must print a line exactly for the paths rooted at an
+end; and random paths rooted at an end with values of either sign, where both solvers print the
 same line as the reference.
 
 Usage: dfs_diff.py <dfs_solver> <dfs_path_solver> [--stack BYTES]   (the stack for the latter)"""
@@ -50,12 +50,12 @@ def main():
                 values = [rng.randint(-2**31, 2**31 - 1) for _ in range(n)]
             cases.append(dfs.random_tree(rng, n, values))
         check(solver, cases, answer_lines(cases))
-        if kind == 1:
-            check(path_solver, cases, answer_lines(cases, only_paths=True))
+        check(path_solver, cases, answer_lines(cases, only_paths=True))
 
     for round_ in range(8):
         top = 3 if round_ % 2 else 2**31 - 1
-        cases = [dfs.chain(rng, [rng.randint(0, top) for _ in range(rng.randint(1, 12))])
+        low = -top - 1 if round_ % 4 >= 2 else 0
+        cases = [dfs.chain(rng, [rng.randint(low, top) for _ in range(rng.randint(1, 12))])
                  for _ in range(100)]
         want = answer_lines(cases)
         check(solver, cases, want)
