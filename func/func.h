@@ -69,7 +69,7 @@ bool readuint(T& a) {
 }
 
 // Writes a in decimal with putchar, digits built right to left in a local buffer; no leading
-// zeros, no separator. A negative value (only a wrapped read can give one) gets a minus sign.
+// zeros, no separator. A negative value, which no program passes, gets a minus sign.
 inline void writeuint(int a) {
   char buf[11];
   int i = 10;

@@ -20,6 +20,7 @@
 // of O(N * N * W). The other half of the hexagon is the first one turned by half a turn, so the
 // mirror join pairs every profile of the centre line with its bit reversal.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,16 @@ int g[max_stat], g1[max_stat];
 void fail(const char* why) {
   fprintf(stderr, "geometry: %s\n", why);
   exit(1);
+}
+
+// Reads the next number. A number beyond long long comes back clamped to its ends, which every
+// int range check below refuses, so the range checks see the true value.
+long long num(const char* missing) {
+  long long v;
+  const int r = scanf("%lld", &v);
+  if (r == EOF) fail(missing);
+  if (r != 1) fail("the input holds something that is not a number");
+  return v;
 }
 
 // Combines the candidate (v, c) into the running pair (bv, bc).
@@ -129,21 +140,32 @@ void full_row(int W) {
 }
 
 void test() {
-  int x, y, z;
-  if (scanf("%d%d%d", &x, &y, &z) != 3) fail("the input ends inside a test case");
+  long long a[3];
+  for (long long& v : a) {
+    v = num("the input ends inside a test case");
+    if (v < 0) fail("negative number in a test case");
+    if (v > INT_MAX) fail("a number of a test case is above 2147483647");
+  }
+  int x = a[0], y = a[1], z = a[2];
   if (x > y) std::swap(x, y);
   if (y > z) std::swap(y, z);
   if (x > y) std::swap(x, y);
-  if (x < 0) fail("negative number in a test case");
+  // The two largest give the largest pairwise sum; with it within int, so is x + y below.
+  if (static_cast<long long>(y) + z > INT_MAX)
+    fail("two numbers of a test case sum above 2147483647");
   if (x > max_a) return;
+  // x = 0 leaves a hexagon without cells: the answer is "0 1", the one empty placement, as the
+  // box count gives for it. It is printed at once: no row has a cell to lay.
+  if (x == 0) {
+    printf("0 1\n");
+    return;
+  }
   if (x + y < z) z = x + y;
-  // x = 0 leaves a hexagon without cells: no row has a cell, and the answer is "0 1", the one
-  // empty placement, as the box count gives for it.
   const int W = 2 * x, N = 1 << W;
   // Before the first row nothing crosses, in exactly one way. Profile 0 stays reached after
   // every row (lay nothing inside it), so every profile of every row is reached from it: the
   // best values are at least 0 and minus infinity never gets into a result. Entries from N on
-  // are never read.
+  // belong to wider rows and are never read.
   std::fill(f, f + N, neg_inf);
   std::fill(g, g + N, 0);
   f[0] = 0, g[0] = 1;
@@ -162,19 +184,19 @@ void test() {
 }
 
 void main() {
-  int T;
-  if (scanf("%d", &T) != 1) fail("no test count");
-  while (T) {
-    test();
-    --T;
-  }
+  const long long T = num("no test count");
+  if (T < 0) fail("negative test count");
+  if (T > INT_MAX) fail("the test count is above 2147483647");
+  for (long long t = 0; t < T; ++t) test();
 }
 
 }  // namespace program
 
 int main() {
-  freopen("geometry.in", "r", stdin);
-  freopen("geometry.out", "w", stdout);
+  // The input is opened first: when it is missing, an old output stays as it was.
+  if (!freopen("geometry.in", "r", stdin)) program::fail("cannot open geometry.in");
+  if (!freopen("geometry.out", "w", stdout)) program::fail("cannot create geometry.out");
   program::main();
+  if (fflush(stdout) != 0 || ferror(stdout)) program::fail("cannot write geometry.out");
   return 0;
 }

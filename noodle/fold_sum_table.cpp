@@ -2,6 +2,8 @@
 // plus old cell n+1-c, in exact 64-bit integers. After t steps each cell holds the sum of the 2^t
 // starting values that have landed on it, which is 2^t times its value after t folds. The length
 // is even.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,15 +16,31 @@ void fail(const char* why) {
   exit(1);
 }
 
+// Reads the next number. One beyond long long comes back clamped with errno set to ERANGE, so
+// what is returned is the true value.
+long long num() {
+  long long v;
+  errno = 0;
+  const int r = scanf("%lld", &v);
+  if (r == EOF) fail("the input ends early");
+  if (r != 1) fail("the input holds something that is not a number");
+  if (errno == ERANGE) fail("a number is outside the signed 64-bit range");
+  return v;
+}
+
 int main() {
-  int n = 0, steps = 0;
-  scanf("%d%d", &n, &steps);
+  const long long n = num(), steps = num();
   if (n < 0 || n > max_n) fail("n is outside 0..1000");
+  if (n % 2) fail("n is odd");
   if (steps < 0) fail("the step count is negative");
-  for (int i = 1; i <= n; i++) scanf("%lld", &a[i]);
+  if (steps > INT_MAX) fail("the step count is above 2147483647");
+  for (int i = 1; i <= n; i++) a[i] = num();
   int h = n / 2;
-  while (steps--) {
-    for (int k = 1; k <= h; k++) a[k] += a[n + 1 - k];
+  for (long long t = 0; t < steps; t++) {
+    // A sum that leaves the 64-bit range ends the run before its row; the rows before stay.
+    for (int k = 1; k <= h; k++)
+      if (__builtin_add_overflow(a[k], a[n + 1 - k], &a[k]))
+        fail("a sum leaves the signed 64-bit range");
     // Spread from the top down: a[r/2] is read before any write reaches position r/2.
     for (int r = n; r >= 2; r -= 2) {
       a[r - 1] = a[r / 2];
@@ -30,6 +48,9 @@ int main() {
     }
     for (int i = 1; i <= n; i++) printf("%5lld ", a[i]);
     puts("");
+    // Rows are cheap and step counts large: stop as soon as a write has failed.
+    if (ferror(stdout)) fail("cannot write standard output");
   }
+  if (fflush(stdout) != 0 || ferror(stdout)) fail("cannot write standard output");
   return 0;
 }

@@ -1,6 +1,7 @@
 // The utility library compiled with the modulus of the solvers, 998244353, and its decimal
 // input and output.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <string>
@@ -63,16 +64,19 @@ TEST(Bits, Popcnt) {
   for (auto [in, out] : cases) EXPECT_EQ(func::popcnt(in), out) << in;
 }
 
-// Points standard input at the given bytes, in a file of the running test's own (tests may run
-// in parallel processes).
+// Points standard input at the given bytes, held in a file that this call makes for itself
+// (tests may run in parallel processes) and removes again once standard input has it open.
 void feed(const std::string& bytes) {
-  const std::string path = testing::TempDir() + "func_test_input_" +
-                           testing::UnitTest::GetInstance()->current_test_info()->name();
-  FILE* f = fopen(path.c_str(), "wb");
+  std::string path = testing::TempDir() + "func_test_input_XXXXXX";
+  const int fd = mkstemp(path.data());
+  ASSERT_NE(fd, -1) << path;
+  FILE* f = fdopen(fd, "wb");
   ASSERT_NE(f, nullptr);
   fwrite(bytes.data(), 1, bytes.size(), f);
   fclose(f);
-  ASSERT_NE(freopen(path.c_str(), "rb", stdin), nullptr);
+  FILE* in = freopen(path.c_str(), "rb", stdin);
+  remove(path.c_str());
+  ASSERT_NE(in, nullptr);
 }
 
 TEST(Input, ReaduintTakesBytesAboveSlashAsDigits) {
