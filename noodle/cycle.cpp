@@ -171,11 +171,15 @@ int main() {
   }
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  if (!(std::cin >> test >> T >> seed)) fail("the input ends before its header");
+  // Every number is read by a checked extraction: a missing number, a token that is not one and
+  // a number beyond its type all fail the stream, so every value that passes is the true one.
+  if (!(std::cin >> test >> T >> seed)) fail("the header ends early or holds a bad number");
+  if (T < 0) fail("T is negative");
   while (T--) {
     int n, q, x;
     long long k_max;
-    if (!(std::cin >> n >> q >> x >> k_max)) fail("the input ends inside a test case");
+    if (!(std::cin >> n >> q >> x >> k_max))
+      fail("a test case line ends early or holds a bad number");
     // Every method pairs the cells: an odd n would make the fold write cell n and keep the
     // period search from ever repeating.
     if (n < 2 || n > N - 1 || n % 2) fail("n is odd or outside 2..2000004");
@@ -183,8 +187,10 @@ int main() {
     if (k_max < 1) fail("k_max is not positive");
     if (cells(n, k_max) > max_cells) fail("the test case needs too large a table or matrices");
     --x;
-    for (int i = 0; i < n; ++i)
-      if (!(std::cin >> a[i])) fail("the input ends inside the values");
+    for (int i = 0; i < n; ++i) {
+      if (!(std::cin >> a[i])) fail("the values end early or hold a bad number");
+      if (a[i] < 0 || a[i] >= p) fail("a value is outside 0..998244352");
+    }
 
     vector<int> steps;
     matrix M;
@@ -213,8 +219,9 @@ int main() {
     int inv_n = power(n, p - 2);
     if (trace) std::cerr << "Inv: " << inv_n << '\n';
 
+    // q may be as large as int allows: a 64-bit counter cannot wrap before it passes q.
     long long acc = 0;
-    for (int i = 1; i <= q; ++i) {
+    for (long long i = 1; i <= q; ++i) {
       long long k = static_cast<long long>(rd(seed) % static_cast<unsigned long long>(k_max));
       int answer = 0;
       if (test <= 2) {
@@ -254,9 +261,12 @@ int main() {
         for (int f = 0; f < n; ++f) answer = add(answer, mul(add(c, row[f]), a[f]));
         answer = mul(answer, io);
       }
-      acc ^= static_cast<long long>(answer) * i;
+      acc ^= answer * i;
     }
     std::cout << static_cast<unsigned long long>(acc) << '\n';
   }
+  // A write that failed on the way (a full device) leaves the stream bad: lost lines must not
+  // end as a success.
+  if (!std::cout.flush()) fail(trace ? "cannot write standard output" : "cannot write noodle.out");
   return 0;
 }

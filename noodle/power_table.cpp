@@ -1,10 +1,16 @@
 // Power-table noodle solver: reads the noodle input from standard input and writes one result line
 // per test case to standard output. The subtask id on line 1 picks the method for the whole run:
 //   1     simulate k_max folds and record the value at x after each (fold table of k_max + 1);
-//   2, 3  simulate 40 folds; a fold count above 40 is answered with the value after 40 folds;
+//   2, 3  simulate up to 40 folds (fewer when k_max - 1 is smaller); a fold count above 40 is
+//         answered with the value after 40 folds;
 //   4..6  powers (M^T)^(2^i) of the transposed fold matrix by repeated squaring, and per query the
 //         row vector of the input values times the levels picked by the set bits of k;
-//   other ids read every test case and print nothing (no query is drawn, seed stays put).
+//   other ids check every test case and print nothing (no query is drawn, seed stays put).
+// Under every id a test case needs an even n in 2..100000000, x in 1..n, k_max in 1..2^63 - 1
+// and values in 0..998244352; ids 1 and 4..6 add limits of their own. Anything else is refused.
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -13,16 +19,44 @@ const long long mod = 998244353;
 const long long inv2 = 499122177;
 const int max_n = 100000000;  // the value and scratch vectors: at most 2 x 400 MB
 const int max_ans = 506;      // fold table entries: id 1 takes k_max up to 505
-const int max_fold = 40;      // folds simulated by ids 2 and 3
+const int max_fold = 40;      // ids 2 and 3: larger fold counts take the value after 40 folds
 
 int test, T, n, q, x;
 unsigned long long seed;
 long long k_max;
 
-// Ends the run on input the chosen method cannot hold; lines already written stay written.
+// Ends the run on input outside the rules; lines already written stay written (exit flushes).
 void fail(const char* why) {
   fprintf(stderr, "noodle: %s\n", why);
   exit(1);
+}
+
+// Ends the run when a number cannot be read: the input ends, or the next token is no number.
+void fail_read() {
+  fail(feof(stdin) ? "the input ends early" : "the input holds a token that is not a number");
+}
+
+// Reads one number as a 64-bit integer, so that a number beyond int keeps its true value (beyond
+// 64 bits "%lld" gives the nearest end of its range, which lies outside every range asked here);
+// refuses it outside lo..hi.
+long long get(long long lo, long long hi, const char* why) {
+  long long v;
+  if (scanf("%lld", &v) != 1) fail_read();
+  if (v < lo || v > hi) fail(why);
+  return v;
+}
+
+// Reads k_max, which must lie in 1..2^63 - 1. "%llu" takes it whole up to 2^64 - 1 (beyond: clamped
+// to 2^64 - 1) but would wrap a negative number modulo 2^64, so a minus sign is refused first.
+long long get_k_max() {
+  int c = getchar();
+  while (isspace(c)) c = getchar();
+  if (c == '-') fail("k_max is outside 1..9223372036854775807");
+  ungetc(c, stdin);
+  unsigned long long v;
+  if (scanf("%llu", &v) != 1) fail_read();
+  if (v < 1 || v > LLONG_MAX) fail("k_max is outside 1..9223372036854775807");
+  return static_cast<long long>(v);
 }
 
 unsigned long long rd(unsigned long long& st) {
@@ -34,20 +68,21 @@ unsigned long long rd(unsigned long long& st) {
 
 namespace subtask3 {
 
-const int N = 155;      // cells are indexed 1..154
-const int levels = 76;  // levels built per test case: (M^T)^(2^0) .. (M^T)^(2^75)
-const int bits = 61;    // bits of k looked at, so k_max is at most 2^61
-const int max_p = 85;
+const int N = 155;    // cells are indexed 1..154
+const int bits = 61;  // bits of k looked at, so k_max is at most 2^61
 
 struct matrix {
   int size;
   long long cells[N][N];
 };
 
-matrix p[max_p];  // p[i] = (M^T)^(2^i) for the current test case, i = 0..75
+// p[i] = (M^T)^(2^i) for the current test case, built for the bits that its fold counts can have.
+matrix p[bits];
 
-matrix operator*(matrix a, matrix b) {
-  matrix r;
+// r = a b over the cells 1..size (r is neither a nor b). It writes the product straight into its
+// place and touches only the cells in use, so a squaring costs size^3 steps and no copy of the
+// whole matrix, however small the test case.
+void mul(const matrix& a, const matrix& b, matrix& r) {
   int s = r.size = a.size;
   for (int i = 1; i <= s; ++i)
     for (int j = 1; j <= s; ++j) r.cells[i][j] = 0;
@@ -55,7 +90,6 @@ matrix operator*(matrix a, matrix b) {
     for (int i = 1; i <= s; ++i)
       for (int j = 1; j <= s; ++j)
         r.cells[i][j] = (a.cells[i][m] * b.cells[m][j] + r.cells[i][j]) % mod;
-  return r;
 }
 
 // Value at position pos after k folds: v times (M^T)^k, one level per set bit of k. The levels
@@ -82,9 +116,13 @@ void solve(std::vector<int> a) {
   p[0].size = n;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) p[0].cells[j][i] = t[i][j];
-  for (int i = 0; i + 1 < levels; ++i) p[i + 1] = p[i] * p[i];
+  // Every fold count is below k_max (at most 2^61), so the levels up to the highest bit of
+  // k_max - 1 are all that its queries read.
+  int levels = 1;
+  while ((k_max - 1) >> levels) ++levels;
+  for (int i = 0; i + 1 < levels; ++i) mul(p[i], p[i], p[i + 1]);
   long long acc = 0;
-  for (int i = 1; i <= q; ++i) {
+  for (long long i = 1; i <= q; ++i) {
     long long k = rd(seed) % static_cast<unsigned long long>(k_max);
     acc ^= i * static_cast<long long>(getans(k, a, x));
   }
@@ -113,7 +151,7 @@ void fold_table(std::vector<int>& value, long long folds, bool clamp) {
     ans[j] = value[x];
   }
   long long acc = 0;
-  for (int i = 1; i <= q; ++i) {
+  for (long long i = 1; i <= q; ++i) {
     unsigned long long k = rd(seed) % static_cast<unsigned long long>(k_max);
     if (clamp && k > static_cast<unsigned long long>(folds)) k = folds;
     acc ^= i * ans[k];
@@ -121,34 +159,36 @@ void fold_table(std::vector<int>& value, long long folds, bool clamp) {
   printf("%lld\n", acc);
 }
 
-// Refuses a test case that would take the vectors, ans or cells out of bounds or divide by zero.
-void check() {
-  if (n < 1 || n > max_n) fail("n is outside 1..100000000");
-  if (test < 1 || test > 6) return;
-  if (x < 1 || x > n) fail("x is outside 1..n");
-  if (k_max == 0) fail("k_max is 0");
-  if (test == 1 && (k_max < 1 || k_max >= max_ans)) fail("k_max is outside 1..505");
-  if (test >= 4) {
-    if (n >= subtask3::N) fail("n is above 154");
-    if (static_cast<unsigned long long>(k_max) > 1ull << subtask3::bits)
-      fail("k_max is outside 1..2305843009213693952");
-  }
-}
-
 int main() {
-  if (scanf("%d%d%llu", &test, &T, &seed) != 3) fail("the input ends before its header");
-  for (int i = 1; i <= T; ++i) {
-    if (scanf("%d%d%d%lld", &n, &q, &x, &k_max) != 4) fail("the input ends inside a test case");
-    check();
+  test = static_cast<int>(get(INT_MIN, INT_MAX, "the subtask id is outside int"));
+  T = static_cast<int>(get(0, INT_MAX, "T is outside 0..2147483647"));
+  if (scanf("%llu", &seed) != 1) fail_read();
+  const bool powers = test >= 4 && test <= 6;
+  for (long long i = 1; i <= T; ++i) {
+    // Each number is checked as soon as it is read: against the rules of every id, then against
+    // the fold table's capacity (id 1) or the matrix size and the bits of k that the power table
+    // covers (ids 4..6).
+    n = static_cast<int>(get(2, max_n, "n is outside 2..100000000"));
+    if (n % 2) fail("n is odd");
+    if (powers && n >= subtask3::N) fail("n is above 154");
+    q = static_cast<int>(get(INT_MIN, INT_MAX, "q is outside int"));
+    x = static_cast<int>(get(1, n, "x is outside 1..n"));
+    k_max = get_k_max();
+    if (test == 1 && k_max >= max_ans) fail("k_max is above 505");
+    if (powers && k_max > 1ll << subtask3::bits) fail("k_max is above 2305843009213693952");
     std::vector<int> value(n + 1);
     for (int j = 1; j <= n; ++j)
-      if (scanf("%d", &value[j]) != 1) fail("the input ends inside the values");
+      value[j] = static_cast<int>(get(0, mod - 1, "a value is outside 0..998244352"));
+    // Fold counts lie below k_max, so no fold past k_max - 1 is ever read; id 1 keeps its one
+    // extra fold (the table of k_max + 1), ids 2 and 3 stop at the last fold a query can read.
     if (test == 2 || test == 3)
-      fold_table(value, max_fold, true);
+      fold_table(value, std::min<long long>(max_fold, k_max - 1), true);
     else if (test == 1)
       fold_table(value, k_max, false);
-    else if (test >= 4 && test <= 6)
+    else if (powers)
       subtask3::solve(value);
   }
+  // A write that failed (a full device) must not end as a success.
+  if (fflush(stdout) || ferror(stdout)) fail("cannot write standard output");
   return 0;
 }

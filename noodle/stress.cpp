@@ -1,7 +1,8 @@
 // Noodle stress driver: a hundred times, writes a random "noodle.in", runs "./naive" and keeps
 // its "noodle.out" as "noodle.ans", runs "./test" and compares the two outputs ignoring white
 // space. It stops at the first failure with "naive RE", "RE" or "WA" and prints a progress line
-// after every tenth passing iteration.
+// after every tenth passing iteration. It exits with status 0 either way, and with status 1 only
+// when it cannot create "noodle.in" or cannot write its console lines.
 //
 // Draws come from the unseeded rand(), so every run generates the same hundred files, each
 // continuing the stream where the previous one ended.
@@ -25,6 +26,15 @@ void make() {
   }
 }
 
+// Exit status at every stop but a "noodle.in" that cannot be created: 0 whatever the verdict,
+// which is the console text; 1 with a message when a console line could not be written (standard
+// output on a full device), so that a lost verdict does not pass for a normal run.
+int done() {
+  if (fflush(stdout) == 0 && !ferror(stdout)) return 0;
+  fprintf(stderr, "noodle_stress: cannot write standard output\n");
+  return 1;
+}
+
 int main() {
   for (int i = 1; i <= 100; ++i) {
     f = fopen("noodle.in", "w");
@@ -39,23 +49,23 @@ int main() {
     remove("noodle.out");
     if (system("./naive")) {
       puts("naive RE");
-      return 0;
+      return done();
     }
     remove("noodle.ans");
     system("cp noodle.out noodle.ans");
     remove("noodle.out");
     if (system("./test")) {
       puts("RE");
-      return 0;
+      return done();
     }
     if (system("diff noodle.out noodle.ans -w -q")) {
       puts("WA");
-      return 0;
+      return done();
     }
     if (i % 10 == 0) {
       printf("passed %d tests\n", i);
       fflush(stdout);  // keeps the console order when the commands print too
     }
   }
-  return 0;
+  return done();
 }
