@@ -21,7 +21,9 @@ function(contest_program name platform source)
     target_compile_options(${name} PRIVATE -O2)
   endif()
   if(P_SANITIZED)
-    target_compile_options(${name} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # Any report ends the run with a non-zero status instead of letting it go on to exit 0.
+    target_compile_options(${name} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                           -fno-omit-frame-pointer)
     target_link_options(${name} PRIVATE -fsanitize=address,undefined)
   endif()
   if(NOT P_STACK)

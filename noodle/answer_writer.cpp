@@ -16,6 +16,8 @@
 // by a matrix M of lim x lim, lim = (n + 3) / 4. After four folds the block state is kept, and a
 // fold count k >= 4 is answered by applying M^(k-4), a product of the squares M^(2^i).
 #include <algorithm>
+#include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -37,10 +39,29 @@ int Tid, T, n, m, pos;
 ull seed, K;
 int a[N];
 
-// Ends the run on input beyond the arrays; lines already written stay in "answer.txt".
-void fail(const char* why) {
-  fprintf(stderr, "noodle: %s\n", why);
+// Ends the run with one line on standard error. std::cout keeps a buffer of its own, flushed
+// here so that the lines already written stay in "answer.txt".
+[[noreturn]] void fail(const char* why, ...) {
+  std::cout.flush();
+  va_list args;
+  va_start(args, why);
+  fputs("noodle: ", stderr);
+  vfprintf(stderr, why, args);
+  fputc('\n', stderr);
+  va_end(args);
   exit(1);
+}
+
+// The next number of "noodle.in", refused unless it lies in lo..hi. The checked stream read
+// fails on the end of the file and on a token that is not a number, leaving v at 0, and on a
+// number beyond long long, setting v to LLONG_MIN or LLONG_MAX.
+long long next(const char* what, long long lo, long long hi) {
+  long long v = 0;
+  const bool read = static_cast<bool>(std::cin >> v);
+  if (!read && v == 0 && std::cin.eof()) fail("noodle.in ends before %s", what);
+  if (!read && v == 0) fail("%s in noodle.in is not a number", what);
+  if (!read || v < lo || v > hi) fail("%s lies outside %lld..%lld", what, lo, hi);
+  return v;
 }
 
 // One unhalved fold of a[1..n] in place (n even): cells 2c-1 and 2c take a[c] + a[n+1-c].
@@ -62,8 +83,9 @@ ull pinv2(ull t) {
 // value(h), and prints the XOR of i times the i-th value.
 template <class F>
 void answer(F value) {
+  // m reaches 2^31 - 1, so the query counter is 64-bit.
   ull acc = 0;
-  for (int i = 1; i <= m; ++i) {
+  for (long long i = 1; i <= m; ++i) {
     seed ^= seed << 13;
     seed ^= seed >> 7;
     seed ^= seed << 17;
@@ -94,10 +116,9 @@ const int LOG = 64;
 int lim;
 
 // Block transition table, rows and columns 1..lim: entry[j][c] = how often block j feeds
-// block c in one fold.
+// block c in one fold. Only rows and columns 1..lim of a test case are written and read.
 struct matrix {
   int entry[128][128];
-  matrix() : entry() {}
 
   // v[1..lim] = v x this.
   void trans(int* v) const {
@@ -112,7 +133,8 @@ struct matrix {
 namespace sub2 {
 int rec[5];     // rec[t] = unhalved value of cell pos after t folds, t = 0..3
 int d[128];     // d[J] = unhalved value of block J after four folds
-matrix B[LOG];  // B[i] = M^(2^i)
+matrix B[LOG];  // B[i] = M^(2^i), i < top
+int top;        // bits of K - 5, the largest k - 4 of the test case
 
 void work() {
   for (int t = 0; t <= 3; ++t) {
@@ -121,28 +143,30 @@ void work() {
   }
   lim = (n + 3) / 4;
   for (int J = 1; J <= lim; ++J) d[J] = a[4 * J - 3];
-  // Block J's new cells come from cells c = 2J-1 and c+1 (block (c+3)/4) and from their mirror
-  // cells n+1-c and n-c (block (n-c+4)/4).
-  matrix M;
+  // M goes straight into B[0]. Block J's new cells come from cells c = 2J-1 and c+1 (block
+  // (c+3)/4) and from their mirror cells n+1-c and n-c (block (n-c+4)/4).
+  for (int i = 1; i <= lim; ++i) std::fill(B[0].entry[i] + 1, B[0].entry[i] + lim + 1, 0);
   for (int j = 1; j <= n; j += 4) {
     int J = (j + 3) / 4, c = (j + 1) / 2;
-    ++M.entry[(c + 3) / 4][J];
-    ++M.entry[(n - c + 4) / 4][J];
+    ++B[0].entry[(c + 3) / 4][J];
+    ++B[0].entry[(n - c + 4) / 4][J];
   }
-  B[0] = M;
-  for (int t = 0; t + 1 < LOG; ++t) {
-    matrix R;
-    for (int i = 1; i <= lim; ++i)
-      for (int j = 1; j <= lim; ++j)
-        for (int k = 1; k <= lim; ++k)
-          R.entry[i][k] = (ull(B[t].entry[i][j]) * B[t].entry[j][k] + R.entry[i][k]) % mod;
-    B[t + 1] = R;
-  }
+  // Squares only as far as the test case's fold counts reach (K > 21 here, so K - 5 > 0).
+  top = 64 - __builtin_clzll(K - 5);
+  for (int t = 0; t + 1 < top; ++t)
+    for (int i = 1; i <= lim; ++i) {
+      int* r = B[t + 1].entry[i];
+      std::fill(r + 1, r + lim + 1, 0);
+      for (int j = 1; j <= lim; ++j) {
+        const ull e = B[t].entry[i][j];
+        for (int k = 1; k <= lim; ++k) r[k] = (e * B[t].entry[j][k] + r[k]) % mod;
+      }
+    }
   answer([](ull k) {
     if (k <= 3) return pinv2(k) * rec[k] % mod;
     static int g[128];
-    std::copy(d, d + 128, g);
-    for (int bit = LOG - 1; bit >= 0; --bit)
+    std::copy(d + 1, d + lim + 1, g + 1);
+    for (int bit = top - 1; bit >= 0; --bit)
       if ((k - 4) >> bit & 1) B[bit].trans(g);
     return g[(pos + 3) / 4] * pinv2(k) % mod;
   });
@@ -150,21 +174,37 @@ void work() {
 }  // namespace sub2
 #endif
 
+// Whether a file opens and its first read does not fail (a directory opens on Linux but does not
+// read). A probe of its own: the stream objects read the file's descriptor directly and must
+// find it unread.
+bool readable(const char* name) {
+  FILE* f = fopen(name, "r");
+  if (!f) return false;
+  const bool ok = getc(f) != EOF || !ferror(f);
+  fclose(f);
+  return ok;
+}
+
 int main() {
-  freopen("noodle.in", "r", stdin);
-  freopen("answer.txt", "w", stdout);
+  // A missing or unreadable input is refused before "answer.txt" is created, so an old one
+  // survives.
+  if (!readable("noodle.in") || !freopen("noodle.in", "r", stdin)) fail("cannot read noodle.in");
+  if (!freopen("answer.txt", "w", stdout)) fail("cannot create answer.txt");
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   std::cout.tie(nullptr);
-  if (!(std::cin >> Tid >> T >> seed)) fail("noodle.in ends before its header");
+  Tid = next("the subtask id", INT_MIN, INT_MAX);
+  T = next("T", 0, INT_MAX);
+  if (!(std::cin >> seed))
+    fail(std::cin.eof() ? "noodle.in ends before the seed"
+                        : "the seed in noodle.in is not a number in 0..2^64-1");
   for (; T > 0; --T) {
-    if (!(std::cin >> n >> m >> pos >> K)) fail("noodle.in ends inside a test case");
-    if (n > max_n) fail("n is above 2000004");
+    n = next("n", 2, max_n);
     if (n % 2 != 0) fail("n is odd");
-    if (pos < 1 || pos > n) fail("pos is outside 1..n");
-    if (K == 0) fail("K is 0");
-    for (int i = 1; i <= n; ++i) std::cin >> a[i];
-    if (!std::cin) fail("noodle.in ends inside the values");
+    m = next("m", INT_MIN, INT_MAX);
+    pos = next("pos", 1, n);
+    K = next("K", 1, LLONG_MAX);
+    for (int i = 1; i <= n; ++i) a[i] = next("a value", 0, mod - 1);
 #ifdef SUBTASK_SOLVER
     // The table method where it is exact; the matrix method where its tables fit (lim <= 125)
     // and its per-query cost stays small; otherwise no line.
@@ -176,5 +216,7 @@ int main() {
     sub1::work();
 #endif
   }
+  // Lines that could not be written (a full device) must not end as success.
+  if (!std::cout.flush()) fail("cannot write answer.txt");
   return 0;
 }

@@ -7,6 +7,8 @@
 // neighbouring blocks by a signed permutation of length (o - 1) / 2, halving each of them. A
 // query with more folds carries every jump along its cycle to where it lands and rebuilds the
 // queried block from the sum and the jumps, at a cost proportional to o.
+#include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,10 +33,37 @@ int b[max_n + 1], c[max_n + 1];
 int cyc[max_n + 1], sym[max_n + 1];
 bool vis[max_n + 1];
 
-// Ends the run on input the solver cannot take; lines already written stay in "noodle.out".
-void fail(const char* why) {
-  fprintf(stderr, "noodle: %s\n", why);
+// Ends the run with one line on standard error; lines already written stay in "noodle.out".
+[[noreturn]] void fail(const char* why, ...) {
+  fflush(stdout);
+  va_list args;
+  va_start(args, why);
+  fputs("noodle: ", stderr);
+  vfprintf(stderr, why, args);
+  fputc('\n', stderr);
+  va_end(args);
   exit(1);
+}
+
+// The next number of "noodle.in", a decimal integer refused unless it lies in lo..hi. One beyond
+// long long arrives clamped to LLONG_MIN or LLONG_MAX, which every range here refuses.
+long long next(const char* what, long long lo, long long hi) {
+  long long v;
+  const int got = scanf("%lld", &v);
+  if (got == EOF) fail("noodle.in ends before %s", what);
+  if (got != 1) fail("%s in noodle.in is not a number", what);
+  if (v < lo || v > hi) fail("%s lies outside %lld..%lld", what, lo, hi);
+  return v;
+}
+
+// The next unsigned 64-bit number of "noodle.in": "-5" arrives as 2^64 - 5, and one beyond
+// 2^64 - 1 clamped to 2^64 - 1.
+ull nextu(const char* what) {
+  ull v;
+  const int got = scanf("%llu", &v);
+  if (got == EOF) fail("noodle.in ends before %s", what);
+  if (got != 1) fail("%s in noodle.in is not a number", what);
+  return v;
 }
 
 ull rd(ull& state) {
@@ -99,14 +128,17 @@ int calc(ull d, int o, int D, int S) {
 }
 
 void test(ull& seed) {
-  int n, q, x;
-  long long k_max;
-  if (scanf("%d%d%d%lld", &n, &q, &x, &k_max) != 4) fail("noodle.in ends inside a test case");
-  if (n < 1 || n > max_n) fail("n is outside 1..2000000");
-  if (x < 1 || x > n) fail("x is outside 1..n");
-  if (k_max == 0) fail("k_max is 0");
-  for (int i = 1; i <= n; ++i)
-    if (!func::readuint<int>(a[i])) fail("noodle.in ends inside the values");
+  int n = static_cast<int>(next("n", 1, max_n));
+  const long long q = next("q", INT_MIN, INT_MAX);
+  const int x = static_cast<int>(next("x", 1, n));
+  const ull k_max = nextu("k_max");
+  if (k_max < 1 || k_max > LLONG_MAX) fail("k_max lies outside 1..9223372036854775807");
+  // The fast reader takes every byte up to '/' as a separator and wraps modulo 2^32; what
+  // arrives must still be a residue.
+  for (int i = 1; i <= n; ++i) {
+    if (!func::readuint<int>(a[i])) fail("noodle.in ends before a value");
+    if (a[i] < 0 || a[i] >= mod) fail("a value lies outside 0..998244352");
+  }
 
   // Fold levels. Level j - 1 has 2n entries and ends at a[st[j]], so entry k of level j is the
   // average of entries k and 2n + 1 - k of level j - 1.
@@ -143,9 +175,10 @@ void test(ull& seed) {
     for (int t = 1; t <= o; ++t) S = (S + b[t]) % mod;
   }
 
+  // q reaches 2^31 - 1, so the query counter is 64-bit; i * answer stays below 2^61.
   long long acc = 0;
-  for (int i = 1; i <= q; ++i) {
-    const ull k = rd(seed) % static_cast<ull>(k_max);
+  for (long long i = 1; i <= q; ++i) {
+    const ull k = rd(seed) % k_max;
     int answer;
     if (k <= static_cast<ull>(j))
       answer = a[st[k] + ((x - 1) >> k) + 1];
@@ -153,23 +186,28 @@ void test(ull& seed) {
       answer = b[1];  // constant from fold j on
     else
       answer = calc(k - (j + 1), o, D, S);
-    acc ^= static_cast<long long>(i) * answer;
+    acc ^= i * answer;
   }
   printf("%lld\n", acc);
 }
 
 void main() {
-  int T;
-  ull seed;
-  if (scanf("%*d%d%llu", &T, &seed) != 2) fail("noodle.in ends before its header");
+  next("the subtask id", INT_MIN, INT_MAX);
+  long long T = next("T", 0, INT_MAX);
+  ull seed = nextu("the seed");
   for (; T > 0; --T) test(seed);
 }
 
 }  // namespace program
 
 int main() {
+  // A missing or unreadable input (a directory opens on Linux, but its first read fails) is
+  // refused before "noodle.out" is created, so an old one survives.
   if (!freopen("noodle.in", "r", stdin)) program::fail("cannot open noodle.in");
+  if (ungetc(getchar(), stdin) == EOF && ferror(stdin)) program::fail("cannot read noodle.in");
   if (!freopen("noodle.out", "w", stdout)) program::fail("cannot create noodle.out");
   program::main();
+  // Lines that could not be written (a full device) must not end as success.
+  if (fflush(stdout) != 0 || ferror(stdout)) program::fail("cannot write noodle.out");
   return 0;
 }

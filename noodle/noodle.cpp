@@ -7,6 +7,8 @@
 // (each contributing twice the level's sum) and one partial turn that depends only on
 // w = 2^d mod 2n_. The partial-turn sums are memoised per w, and w repeats with the order of 2
 // modulo n_, so a test case costs at most min(q, order) passes over the odd level.
+#include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,8 +21,8 @@ const int maxlog = 50;
 const ll inv2 = 499122177;
 const int B = 16;
 
-int n, q, x, pos[maxlog], v, x_, n_, l, p2[maxn];
-ll a[maxn], sghfkskdfg, b[maxn * 2], temp[maxn * 2], inv2n;
+int n, x, pos[maxlog], v, x_, n_, l, p2[maxn];
+ll q, a[maxn], sghfkskdfg, b[maxn * 2], temp[maxn * 2], inv2n;
 ll s[2][(1 << B) + 1];  // s[0][i] = inv2^i, s[1][i] = inv2^(65536 i)
 
 // The program is built with the address sanitizer; its leak check at exit would scan the large
@@ -29,10 +31,37 @@ extern "C" const char* __asan_default_options() {
   return "detect_leaks=0";
 }
 
-// Ends the run on input the solver cannot take; lines already written stay in "noodle.out".
-void fail(const char* why) {
-  fprintf(stderr, "noodle: %s\n", why);
+// Ends the run with one line on standard error; lines already written stay in "noodle.out".
+[[noreturn]] void fail(const char* why, ...) {
+  fflush(stdout);
+  va_list args;
+  va_start(args, why);
+  fputs("noodle: ", stderr);
+  vfprintf(stderr, why, args);
+  fputc('\n', stderr);
+  va_end(args);
   exit(1);
+}
+
+// The next number of "noodle.in", a decimal integer refused unless it lies in lo..hi. One beyond
+// ll arrives clamped to LLONG_MIN or LLONG_MAX, which every range here refuses.
+ll next(const char* what, ll lo, ll hi) {
+  ll num;
+  const int got = scanf("%lld", &num);
+  if (got == EOF) fail("noodle.in ends before %s", what);
+  if (got != 1) fail("%s in noodle.in is not a number", what);
+  if (num < lo || num > hi) fail("%s lies outside %lld..%lld", what, lo, hi);
+  return num;
+}
+
+// The next unsigned 64-bit number of "noodle.in": "-5" arrives as 2^64 - 5, and one beyond
+// 2^64 - 1 clamped to 2^64 - 1.
+ull nextu(const char* what) {
+  ull num;
+  const int got = scanf("%llu", &num);
+  if (got == EOF) fail("noodle.in ends before %s", what);
+  if (got != 1) fail("%s in noodle.in is not a number", what);
+  return num;
 }
 
 ull rd(ull& st) {
@@ -93,26 +122,26 @@ ll query(ll k) {
 }
 
 int main() {
+  // A missing or unreadable input (a directory opens on Linux, but its first read fails) is
+  // refused before "noodle.out" is created, so an old one survives.
   if (!freopen("noodle.in", "r", stdin)) fail("cannot open noodle.in");
+  if (ungetc(getchar(), stdin) == EOF && ferror(stdin)) fail("cannot read noodle.in");
   if (!freopen("noodle.out", "w", stdout)) fail("cannot create noodle.out");
-  int test, T;
-  ull seed;
-  if (scanf("%d%d%llu", &test, &T, &seed) != 3) fail("noodle.in ends before its header");
+  next("the subtask id", INT_MIN, INT_MAX);
+  ll T = next("T", 0, INT_MAX);
+  ull seed = nextu("the seed");
   s[0][0] = 1;
   for (int i = 1; i <= (1 << B); ++i) s[0][i] = s[0][i - 1] * inv2 % mod;
   s[1][0] = 1;
   for (int i = 1; i <= (1 << B); ++i) s[1][i] = s[1][i - 1] * s[0][1 << B] % mod;
-  while (T--) {
-    ll k_max;
-    if (scanf("%d%d%d%lld", &n, &q, &x, &k_max) != 4) fail("noodle.in ends inside a test case");
-    if (n < 1 || n > maxn) fail("n is outside 1..2000005");
-    if (x < 1 || x > n) fail("x is outside 1..n");
-    if (k_max < 1) fail("k_max is not positive");
+  for (; T > 0; --T) {
+    n = next("n", 1, maxn);
+    q = next("q", INT_MIN, INT_MAX);
+    x = next("x", 1, n);
+    ull k_max = nextu("k_max");
+    if (k_max < 1 || k_max > LLONG_MAX) fail("k_max lies outside 1..9223372036854775807");
     --x;
-    for (int i = 0; i < n; ++i) {
-      if (scanf("%lld", &a[i]) != 1) fail("noodle.in ends inside the values");
-      b[i] = a[i];
-    }
+    for (int i = 0; i < n; ++i) b[i] = a[i] = next("a value", 0, mod - 1);
     // Fold levels: level i is the fold of level i-1, one value per pair of equal cells.
     v = 0;
     while (!(n >> v & 1)) ++v;
@@ -141,14 +170,15 @@ int main() {
     }
     l = d - 2;
     inv2n = qpow(2 * n_ % mod, mod - 2);
+    // q reaches 2^31 - 1, so the query counter is 64-bit; i * answer stays below 2^61.
     ll acc = 0;
-    for (int i = 1; i <= q; ++i) {
-      ll k = static_cast<ll>(rd(seed) % static_cast<ull>(k_max));
-      acc ^= static_cast<ll>(i) * query(k);
+    for (ll i = 1; i <= q; ++i) {
+      ll k = static_cast<ll>(rd(seed) % k_max);
+      acc ^= i * query(k);
     }
     printf("%lld\n", acc);
   }
-  fclose(stdin);
-  fclose(stdout);
+  // Lines that could not be written (a full device) must not end as success.
+  if (fflush(stdout) != 0 || ferror(stdout)) fail("cannot write noodle.out");
   return 0;
 }
