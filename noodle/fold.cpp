@@ -7,6 +7,7 @@
 // neighbouring blocks by a signed permutation of length (o - 1) / 2, halving each of them. A
 // query with more folds carries every jump along its cycle to where it lands and rebuilds the
 // queried block from the sum and the jumps, at a cost proportional to o.
+#include <cctype>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -64,6 +65,17 @@ ull nextu(const char* what) {
   if (got == EOF) fail("noodle.in ends before %s", what);
   if (got != 1) fail("%s in noodle.in is not a number", what);
   return v;
+}
+
+// k_max, which must lie in 1..2^63 - 1. "%llu" would take a minus sign as negation modulo 2^64
+// ("-18446744073709551611" as 5), so a sign is refused before the number is read.
+ull next_k_max() {
+  int c = getchar();
+  while (isspace(c)) c = getchar();
+  ungetc(c, stdin);
+  const ull k_max = c == '-' ? 0 : nextu("k_max");
+  if (k_max < 1 || k_max > LLONG_MAX) fail("k_max lies outside 1..9223372036854775807");
+  return k_max;
 }
 
 ull rd(ull& state) {
@@ -131,8 +143,7 @@ void test(ull& seed) {
   int n = static_cast<int>(next("n", 1, max_n));
   const long long q = next("q", INT_MIN, INT_MAX);
   const int x = static_cast<int>(next("x", 1, n));
-  const ull k_max = nextu("k_max");
-  if (k_max < 1 || k_max > LLONG_MAX) fail("k_max lies outside 1..9223372036854775807");
+  const ull k_max = next_k_max();
   // The fast reader takes every byte up to '/' as a separator and wraps modulo 2^32; what
   // arrives must still be a residue.
   for (int i = 1; i <= n; ++i) {

@@ -7,6 +7,7 @@
 // (each contributing twice the level's sum) and one partial turn that depends only on
 // w = 2^d mod 2n_. The partial-turn sums are memoised per w, and w repeats with the order of 2
 // modulo n_, so a test case costs at most min(q, order) passes over the odd level.
+#include <cctype>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -62,6 +63,17 @@ ull nextu(const char* what) {
   if (got == EOF) fail("noodle.in ends before %s", what);
   if (got != 1) fail("%s in noodle.in is not a number", what);
   return num;
+}
+
+// k_max, which must lie in 1..2^63 - 1. "%llu" would take a minus sign as negation modulo 2^64
+// ("-18446744073709551611" as 5), so a sign is refused before the number is read.
+ull next_k_max() {
+  int c = getchar();
+  while (isspace(c)) c = getchar();
+  ungetc(c, stdin);
+  const ull k_max = c == '-' ? 0 : nextu("k_max");
+  if (k_max < 1 || k_max > LLONG_MAX) fail("k_max lies outside 1..9223372036854775807");
+  return k_max;
 }
 
 ull rd(ull& st) {
@@ -138,8 +150,7 @@ int main() {
     n = next("n", 1, maxn);
     q = next("q", INT_MIN, INT_MAX);
     x = next("x", 1, n);
-    ull k_max = nextu("k_max");
-    if (k_max < 1 || k_max > LLONG_MAX) fail("k_max lies outside 1..9223372036854775807");
+    ull k_max = next_k_max();
     --x;
     for (int i = 0; i < n; ++i) b[i] = a[i] = next("a value", 0, mod - 1);
     // Fold levels: level i is the fold of level i-1, one value per pair of equal cells.
