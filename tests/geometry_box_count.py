@@ -1,39 +1,15 @@
 #!/usr/bin/env python3
-"""The geometry solver against the box count: for a hexagon with sides u, v, w the number of
-lozenge tilings is the product over 1 <= i <= u, 1 <= j <= v, 1 <= k <= w of
-(i + j + k - 1) / (i + j + k - 2), each tiling has uv + vw + wu lozenges, and a hexagon always
-has a tiling. Every (x, y, z) with 0 <= x <= 4, x <= y <= 9 and y <= z <= x + y + 2 in random
-order of the three numbers, with test cases that print nothing (smallest number above 10) mixed
-in, all in one input."""
+"""The geometry solver against the box count of lib/geometry.py: every (x, y, z) with
+0 <= x <= 4, x <= y <= 9 and y <= z <= x + y + 2 in random order of the three numbers, with test
+cases that print nothing (smallest number above 10) mixed in, all in one input."""
 import argparse
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
+import geometry  # noqa: E402
 import harness  # noqa: E402
-
-MOD = 998244353
-
-
-def box_count(u, v, w):
-    num = den = 1
-    for i in range(1, u + 1):
-        for j in range(1, v + 1):
-            for k in range(1, w + 1):
-                num *= i + j + k - 1
-                den *= i + j + k - 2
-    assert num % den == 0
-    return num // den
-
-
-def answer(a, b, c):
-    x, y, z = sorted((a, b, c))
-    if x > 10:
-        return None
-    z = min(z, x + y)
-    u, v, w = x + y - z, y + z - x, z + x - y
-    return f"{u * v + v * w + w * u} {box_count(u, v, w) % MOD}"
 
 
 def main():
@@ -55,7 +31,7 @@ def main():
     tally.check(res.status == 0, f"exit status {res.status}")
     printed = 0
     for c in cases:
-        want = answer(*c)
+        want = geometry.answer(*c)
         if want is None:
             continue
         line = got[printed] if printed < len(got) else None

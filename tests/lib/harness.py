@@ -3,6 +3,7 @@
 A program reads either a named file in its working directory or standard input, and writes a
 named file or standard output. Each run gets a scratch directory of its own.
 """
+import contextlib
 import os
 import resource
 import subprocess
@@ -31,26 +32,35 @@ class Result:
     stderr: bytes
 
 
-def run(prog: Program, data: bytes, timeout: float = 120.0) -> Result:
+def run(prog: Program, data: bytes | None, timeout: float = 120.0, setup=None,
+        stdout: str | None = None) -> Result:
+    """Runs prog on data in a scratch directory. data None leaves the input file out (standard
+    input then is empty); setup(directory), when given, prepares the directory before the start
+    (an old output file, a directory or link in the output's place); stdout names a file to
+    take standard output in place of a pipe (e.g. /dev/full). The output of a file program is
+    None unless it is a regular file after the run."""
     with tempfile.TemporaryDirectory(prefix="case-") as work:
-        stdin = subprocess.DEVNULL
-        if prog.input_file:
+        if prog.input_file and data is not None:
             with open(os.path.join(work, prog.input_file), "wb") as f:
                 f.write(data)
+        if setup:
+            setup(work)
         cmd = list(prog.emulator or []) + [os.path.abspath(prog.path)]
 
         def limit_stack():
             if prog.stack and not prog.windows:
                 resource.setrlimit(resource.RLIMIT_STACK, (prog.stack, prog.stack))
 
-        proc = subprocess.run(
-            cmd, cwd=work, input=None if prog.input_file else data,
-            stdin=stdin if prog.input_file else None,
-            capture_output=True, timeout=timeout, preexec_fn=limit_stack)
+        with open(stdout, "wb") if stdout else contextlib.nullcontext(subprocess.PIPE) as sink:
+            proc = subprocess.run(
+                cmd, cwd=work, input=None if prog.input_file else (data or b""),
+                stdin=subprocess.DEVNULL if prog.input_file else None,
+                stdout=sink, stderr=subprocess.PIPE,
+                timeout=timeout, preexec_fn=limit_stack if prog.stack else None)
         output = proc.stdout
         if prog.output_file:
             path = os.path.join(work, prog.output_file)
-            output = open(path, "rb").read() if os.path.exists(path) else None
+            output = open(path, "rb").read() if os.path.isfile(path) else None
         return Result(proc.returncode, output, proc.stderr)
 
 

@@ -88,13 +88,64 @@ def result_lines(cases, seed):
     """The expected output: one result line per test case, seed running on across them."""
     out = []
     for c in cases:
-        ans = Answerer(c.values)
-        acc = 0
-        for i in range(1, c.q + 1):
-            seed = rd(seed)
-            acc ^= i * ans.value(seed % c.k_max, c.x)
+        acc, seed = result_line(Answerer(c.values), c.q, c.x, c.k_max, seed)
         out.append(f"{acc}\n")
     return "".join(out)
+
+
+def result_line(ans, q, x, k_max, seed, last_fold=None):
+    """The result line of one test case (no queries for q <= 0) and the generator state after
+    it. With last_fold set, a fold count above it is answered with the value after last_fold
+    folds, as the methods with a fold table of that length do. Values that are all equal stay
+    so, and then any q costs only a few steps."""
+    if q <= 0:
+        return 0, seed
+    first = ans.levels[0]
+    if all(v == first[0] for v in first):
+        return xor_multiples(q, first[0]), rd_jump(seed, q)
+    acc = 0
+    for i in range(1, q + 1):
+        seed = rd(seed)
+        k = seed % k_max
+        acc ^= i * ans.value(k if last_fold is None else min(k, last_fold), x)
+    return acc, seed
+
+
+def floor_sum(n, m, a, b):
+    """The sum of (a * i + b) // m over i = 0..n-1, for a, b >= 0 and m >= 1."""
+    total = 0
+    while True:
+        total += (n - 1) * n // 2 * (a // m) + n * (b // m)
+        a, b = a % m, b % m
+        top = a * n + b
+        if top < m:
+            return total
+        n, b, m, a = top // m, top % m, a, m
+
+
+def xor_multiples(q, v):
+    """1 * v XOR 2 * v XOR ... XOR q * v for v >= 0: bit b is the parity of how many of the
+    products have it set, which is the parity of the sum of (i * v) >> b."""
+    return sum((floor_sum(q, 1 << b, v, v) & 1) << b for b in range((q * v).bit_length()))
+
+
+def rd_jump(state, count):
+    """The state after count steps of rd. rd is linear over the bits, so the step is a 64 x 64
+    bit matrix (held as the images of the 64 unit states), raised to count by squaring."""
+    def apply(images, s):
+        out = 0
+        for b in range(64):
+            if s >> b & 1:
+                out ^= images[b]
+        return out
+
+    images = [rd(1 << b) for b in range(64)]
+    while count:
+        if count & 1:
+            state = apply(images, state)
+        images = [apply(images, s) for s in images]
+        count >>= 1
+    return state
 
 
 def random_case(rng: random.Random, n, q, k_max, small_values=False):
@@ -113,3 +164,10 @@ def fold_units(a):
     if n % 2:
         out[n - 1] = -a[n // 2]
     return out
+
+
+def fold_sums(a):
+    """One unhalved fold in exact integers: cells 2c-1 and 2c (1-based) both take the sum of cells
+    c and n+1-c (n even)."""
+    n = len(a)
+    return [a[j >> 1] + a[n - 1 - (j >> 1)] for j in range(n)]
