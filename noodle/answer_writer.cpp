@@ -95,18 +95,19 @@ void answer(F value) {
 }
 
 namespace sub1 {
-int A[L + 1];  // A[t] = unhalved value of cell pos after t folds
+// A[t] = value of cell pos after t folds: the unhalved value scaled back by inv2^t once, here,
+// so that a query is one lookup however many queries there are.
+int A[L + 1];
 
 void work() {
   A[0] = a[pos];
+  ull scale = 1;
   for (int t = 1; t <= L; ++t) {
     trans();
-    A[t] = a[pos];
+    scale = scale * inv2 % mod;
+    A[t] = scale * a[pos] % mod;
   }
-  answer([](ull h) {
-    ull t = std::min<ull>(h, L);
-    return pinv2(t) * A[t] % mod;
-  });
+  answer([](ull h) { return A[std::min<ull>(h, L)]; });
 }
 }  // namespace sub1
 

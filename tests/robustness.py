@@ -54,9 +54,13 @@ GROUPS = {"noodle": NOODLE, "odd_n": ODD_N, "even_n": EVEN_N, "dfs": [DFS, PATH]
 
 # Hostile inputs: (programs or groups, input). Each listed program must end as its model says.
 HOSTILE = [
-    # A count read from input that reaches the end of int: the loop must count past it.
-    ("odd_n", "0 1 1\n1 2147483647 1 5\n7\n"),
-    ("even_n", "1 1 1\n2 2147483647 1 5\n7 7\n"),
+    # A count read from input that reaches the end of int: the loop must count past it, and the
+    # next test case draws from the state after exactly q steps. Equal values make every answer
+    # the same; a k_max near 2^63 makes each draw's division quick, and id 3 lets every solver
+    # take it without a table of k_max entries.
+    ("odd_n", "0 2 1\n1 2147483647 1 9223372036854775807\n998244352\n3 3 3 5\n4 0 0\n"),
+    ("even_n", "3 2 1\n2 2147483647 1 9223372036854775807\n998244352 998244352\n"
+     "4 3 1 5\n4 0 0 0\n"),
     # Test counts: more than the file holds, negative, beyond int.
     ("noodle", "1 2147483647 1\n2 1 1 5\n7 7\n"),
     ("noodle", "1 -1 1\n2 1 1 5\n7 7\n"),
