@@ -71,14 +71,6 @@ void trans() {
   for (int i = 1; i <= n; ++i) a[i] = b[(i + 1) / 2];
 }
 
-// inv2^t by square-and-multiply.
-ull pinv2(ull t) {
-  ull res = 1, base = inv2;
-  for (; t; t >>= 1, base = base * base % mod)
-    if (t & 1) res = res * base % mod;
-  return res;
-}
-
 // Draws the test case's m fold counts from seed, takes the value of cell pos after each from
 // value(h), and prints the XOR of i times the i-th value.
 template <class F>
@@ -130,6 +122,14 @@ struct matrix {
     for (int c = 1; c <= lim; ++c) v[c] = tmp[c];
   }
 };
+
+// inv2^t by square-and-multiply, for the matrix method's fold counts of any size.
+ull pinv2(ull t) {
+  ull res = 1, base = inv2;
+  for (; t; t >>= 1, base = base * base % mod)
+    if (t & 1) res = res * base % mod;
+  return res;
+}
 
 namespace sub2 {
 int rec[5];     // rec[t] = unhalved value of cell pos after t folds, t = 0..3
