@@ -193,8 +193,11 @@ void main() {
 }  // namespace program
 
 int main() {
-  // The input is opened first: when it is missing, an old output stays as it was.
+  // The input is opened and its first read tried before the output is created: when it is
+  // missing or cannot be read (a directory opens on Linux, but its first read fails), an old
+  // output stays as it was.
   if (!freopen("geometry.in", "r", stdin)) program::fail("cannot open geometry.in");
+  if (ungetc(getchar(), stdin) == EOF && ferror(stdin)) program::fail("cannot read geometry.in");
   if (!freopen("geometry.out", "w", stdout)) program::fail("cannot create geometry.out");
   program::main();
   if (fflush(stdout) != 0 || ferror(stdout)) program::fail("cannot write geometry.out");

@@ -175,27 +175,20 @@ void work() {
 }  // namespace sub2
 #endif
 
-// Whether a file opens and its first read does not fail (a directory opens on Linux but does not
-// read). A probe of its own: the stream objects read the file's descriptor directly and must
-// find it unread.
-bool readable(const char* name) {
-  FILE* f = fopen(name, "r");
-  if (!f) return false;
-  const bool ok = getc(f) != EOF || !ferror(f);
-  fclose(f);
-  return ok;
-}
-
 int main() {
-  // A missing or unreadable input is refused before "answer.txt" is created, so an old one
-  // survives.
-  if (!readable("noodle.in") || !freopen("noodle.in", "r", stdin)) fail("cannot read noodle.in");
-  if (!freopen("answer.txt", "w", stdout)) fail("cannot create answer.txt");
+  if (!freopen("noodle.in", "r", stdin)) fail("cannot open noodle.in");
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  // The first read is tried on the stream that reads the whole input, so that the bytes of a
+  // pipe stay with it; a directory opens on Linux but fails that read. Either way an unreadable
+  // input is refused before "answer.txt" is created, so an old one survives.
+  if (std::cin.peek(), std::cin.bad()) fail("cannot read noodle.in");
+  if (!freopen("answer.txt", "w", stdout)) fail("cannot create answer.txt");
   std::cout.tie(nullptr);
   Tid = next("the subtask id", INT_MIN, INT_MAX);
   T = next("T", 0, INT_MAX);
+  // An unsigned read would take "-1" as 2^64 - 1, so a sign is refused before it.
+  if ((std::cin >> std::ws).peek() == '-') fail("the seed lies outside 0..18446744073709551615");
   if (!(std::cin >> seed))
     fail(std::cin.eof() ? "noodle.in ends before the seed"
                         : "the seed in noodle.in is not a number in 0..2^64-1");

@@ -165,15 +165,22 @@ void fold(int n) {
 }
 
 int main() {
-  if (!trace) {
-    if (!freopen("noodle.in", "r", stdin)) fail("cannot open noodle.in");
-    if (!freopen("noodle.out", "w", stdout)) fail("cannot create noodle.out");
-  }
+  if (!trace && !freopen("noodle.in", "r", stdin)) fail("cannot open noodle.in");
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  if (!trace) {
+    // A directory opens on Linux but fails the first read, which is tried on the stream that
+    // reads the whole input (a pipe's bytes stay with it) before "noodle.out" is created, so
+    // that an old output survives an unreadable input.
+    if (std::cin.peek(), std::cin.bad()) fail("cannot read noodle.in");
+    if (!freopen("noodle.out", "w", stdout)) fail("cannot create noodle.out");
+  }
   // Every number is read by a checked extraction: a missing number, a token that is not one and
   // a number beyond its type all fail the stream, so every value that passes is the true one.
-  if (!(std::cin >> test >> T >> seed)) fail("the header ends early or holds a bad number");
+  // The unsigned read of the seed would take "-1" as 2^64 - 1, so a sign is refused before it.
+  if (!(std::cin >> test >> T >> std::ws)) fail("the header ends early or holds a bad number");
+  if (std::cin.peek() == '-') fail("the seed is outside 0..18446744073709551615");
+  if (!(std::cin >> seed)) fail("the header ends early or holds a bad number");
   if (T < 0) fail("T is negative");
   while (T--) {
     int n, q, x;

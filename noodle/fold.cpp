@@ -57,25 +57,26 @@ long long next(const char* what, long long lo, long long hi) {
   return v;
 }
 
-// The next unsigned 64-bit number of "noodle.in": "-5" arrives as 2^64 - 5, and one beyond
-// 2^64 - 1 clamped to 2^64 - 1.
-ull nextu(const char* what) {
-  ull v;
-  const int got = scanf("%llu", &v);
-  if (got == EOF) fail("noodle.in ends before %s", what);
-  if (got != 1) fail("%s in noodle.in is not a number", what);
-  return v;
-}
-
-// k_max, which must lie in 1..2^63 - 1. "%llu" would take a minus sign as negation modulo 2^64
-// ("-18446744073709551611" as 5), so a sign is refused before the number is read.
-ull next_k_max() {
+// The next number of "noodle.in", an unsigned 64-bit value refused unless it lies in lo..hi. It
+// is read digit by digit: "%llu" would take a minus sign as negation modulo 2^64 ("-1" as
+// 2^64 - 1) and clamp a number beyond 2^64 - 1 to 2^64 - 1, so neither could be told from a
+// number in range. A number with a minus sign, or one that passes 2^64 - 1, is refused.
+ull nextu(const char* what, ull lo, ull hi) {
   int c = getchar();
   while (isspace(c)) c = getchar();
+  if (c == EOF) fail("noodle.in ends before %s", what);
+  bool fits = c != '-';
+  if (c == '+' || c == '-') c = getchar();
+  if (!isdigit(c)) fail("%s in noodle.in is not a number", what);
+  ull v = 0;
+  for (; isdigit(c); c = getchar()) {
+    const unsigned d = c - '0';
+    fits = fits && v <= (ULLONG_MAX - d) / 10;
+    v = v * 10 + d;
+  }
   ungetc(c, stdin);
-  const ull k_max = c == '-' ? 0 : nextu("k_max");
-  if (k_max < 1 || k_max > LLONG_MAX) fail("k_max lies outside 1..9223372036854775807");
-  return k_max;
+  if (!fits || v < lo || v > hi) fail("%s lies outside %llu..%llu", what, lo, hi);
+  return v;
 }
 
 ull rd(ull& state) {
@@ -143,7 +144,7 @@ void test(ull& seed) {
   int n = static_cast<int>(next("n", 1, max_n));
   const long long q = next("q", INT_MIN, INT_MAX);
   const int x = static_cast<int>(next("x", 1, n));
-  const ull k_max = next_k_max();
+  const ull k_max = nextu("k_max", 1, LLONG_MAX);
   // The fast reader takes every byte up to '/' as a separator and wraps modulo 2^32; what
   // arrives must still be a residue.
   for (int i = 1; i <= n; ++i) {
@@ -205,7 +206,7 @@ void test(ull& seed) {
 void main() {
   next("the subtask id", INT_MIN, INT_MAX);
   long long T = next("T", 0, INT_MAX);
-  ull seed = nextu("the seed");
+  ull seed = nextu("the seed", 0, ULLONG_MAX);
   for (; T > 0; --T) test(seed);
 }
 

@@ -55,25 +55,26 @@ ll next(const char* what, ll lo, ll hi) {
   return num;
 }
 
-// The next unsigned 64-bit number of "noodle.in": "-5" arrives as 2^64 - 5, and one beyond
-// 2^64 - 1 clamped to 2^64 - 1.
-ull nextu(const char* what) {
-  ull num;
-  const int got = scanf("%llu", &num);
-  if (got == EOF) fail("noodle.in ends before %s", what);
-  if (got != 1) fail("%s in noodle.in is not a number", what);
-  return num;
-}
-
-// k_max, which must lie in 1..2^63 - 1. "%llu" would take a minus sign as negation modulo 2^64
-// ("-18446744073709551611" as 5), so a sign is refused before the number is read.
-ull next_k_max() {
+// The next number of "noodle.in", an unsigned 64-bit value refused unless it lies in lo..hi. It
+// is read digit by digit: "%llu" would take a minus sign as negation modulo 2^64 ("-1" as
+// 2^64 - 1) and clamp a number beyond 2^64 - 1 to 2^64 - 1, so neither could be told from a
+// number in range. A number with a minus sign, or one that passes 2^64 - 1, is refused.
+ull nextu(const char* what, ull lo, ull hi) {
   int c = getchar();
   while (isspace(c)) c = getchar();
+  if (c == EOF) fail("noodle.in ends before %s", what);
+  bool fits = c != '-';
+  if (c == '+' || c == '-') c = getchar();
+  if (!isdigit(c)) fail("%s in noodle.in is not a number", what);
+  ull num = 0;
+  for (; isdigit(c); c = getchar()) {
+    const unsigned d = c - '0';
+    fits = fits && num <= (ULLONG_MAX - d) / 10;
+    num = num * 10 + d;
+  }
   ungetc(c, stdin);
-  const ull k_max = c == '-' ? 0 : nextu("k_max");
-  if (k_max < 1 || k_max > LLONG_MAX) fail("k_max lies outside 1..9223372036854775807");
-  return k_max;
+  if (!fits || num < lo || num > hi) fail("%s lies outside %llu..%llu", what, lo, hi);
+  return num;
 }
 
 ull rd(ull& st) {
@@ -141,7 +142,7 @@ int main() {
   if (!freopen("noodle.out", "w", stdout)) fail("cannot create noodle.out");
   next("the subtask id", INT_MIN, INT_MAX);
   ll T = next("T", 0, INT_MAX);
-  ull seed = nextu("the seed");
+  ull seed = nextu("the seed", 0, ULLONG_MAX);
   s[0][0] = 1;
   for (int i = 1; i <= (1 << B); ++i) s[0][i] = s[0][i - 1] * inv2 % mod;
   s[1][0] = 1;
@@ -150,7 +151,7 @@ int main() {
     n = next("n", 1, maxn);
     q = next("q", INT_MIN, INT_MAX);
     x = next("x", 1, n);
-    ull k_max = next_k_max();
+    ull k_max = nextu("k_max", 1, LLONG_MAX);
     --x;
     for (int i = 0; i < n; ++i) b[i] = a[i] = next("a value", 0, mod - 1);
     // Fold levels: level i is the fold of level i-1, one value per pair of equal cells.

@@ -46,17 +46,25 @@ long long get(long long lo, long long hi, const char* why) {
   return v;
 }
 
-// Reads k_max, which must lie in 1..2^63 - 1. "%llu" takes it whole up to 2^64 - 1 (beyond: clamped
-// to 2^64 - 1) but would wrap a negative number modulo 2^64, so a minus sign is refused first.
-long long get_k_max() {
+// Reads an unsigned 64-bit number and refuses it outside lo..hi. It is read digit by digit:
+// "%llu" would take a minus sign as negation modulo 2^64 ("-1" as 2^64 - 1) and clamp a number
+// beyond 2^64 - 1 to 2^64 - 1, so neither could be told from a number in range. A number with a
+// minus sign, or one that passes 2^64 - 1, is refused.
+unsigned long long get_u(unsigned long long lo, unsigned long long hi, const char* why) {
   int c = getchar();
   while (isspace(c)) c = getchar();
-  if (c == '-') fail("k_max is outside 1..9223372036854775807");
+  bool fits = c != '-';
+  if (c == '+' || c == '-') c = getchar();
+  if (!isdigit(c)) fail_read();
+  unsigned long long v = 0;
+  for (; isdigit(c); c = getchar()) {
+    const unsigned d = c - '0';
+    fits = fits && v <= (ULLONG_MAX - d) / 10;
+    v = v * 10 + d;
+  }
   ungetc(c, stdin);
-  unsigned long long v;
-  if (scanf("%llu", &v) != 1) fail_read();
-  if (v < 1 || v > LLONG_MAX) fail("k_max is outside 1..9223372036854775807");
-  return static_cast<long long>(v);
+  if (!fits || v < lo || v > hi) fail(why);
+  return v;
 }
 
 unsigned long long rd(unsigned long long& st) {
@@ -162,7 +170,7 @@ void fold_table(std::vector<int>& value, long long folds, bool clamp) {
 int main() {
   test = static_cast<int>(get(INT_MIN, INT_MAX, "the subtask id is outside int"));
   T = static_cast<int>(get(0, INT_MAX, "T is outside 0..2147483647"));
-  if (scanf("%llu", &seed) != 1) fail_read();
+  seed = get_u(0, ULLONG_MAX, "the seed is outside 0..18446744073709551615");
   const bool powers = test >= 4 && test <= 6;
   for (long long i = 1; i <= T; ++i) {
     // Each number is checked as soon as it is read: against the rules of every id, then against
@@ -173,7 +181,7 @@ int main() {
     if (powers && n >= subtask3::N) fail("n is above 154");
     q = static_cast<int>(get(INT_MIN, INT_MAX, "q is outside int"));
     x = static_cast<int>(get(1, n, "x is outside 1..n"));
-    k_max = get_k_max();
+    k_max = static_cast<long long>(get_u(1, LLONG_MAX, "k_max is outside 1..9223372036854775807"));
     if (test == 1 && k_max >= max_ans) fail("k_max is above 505");
     if (powers && k_max > 1ll << subtask3::bits) fail("k_max is above 2305843009213693952");
     std::vector<int> value(n + 1);

@@ -22,6 +22,7 @@ import re
 import resource
 import subprocess
 import sys
+import threading
 import tomllib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
@@ -78,6 +79,11 @@ HOSTILE = [
     ("noodle", "3 1 1\n2 3 1 9223372036854775808\n1 2\n"),
     ("noodle", "3 1 1\n2 3 1 18446744073709551621\n1 2\n"),
     ("noodle", "3 1 1\n2 3 1 9223372036854775807\n1 2\n"),
+    # Seeds: the rule is 0..2^64 - 1, read unsigned; a sign (even on zero) and 2^64 are refused.
+    ("noodle", "1 1 18446744073709551615\n2 3 1 5\n1 2\n"),
+    ("noodle", "1 1 -1\n2 3 1 5\n1 2\n"),
+    ("noodle", "1 1 -0\n2 3 1 5\n1 2\n"),
+    ("noodle", "1 1 18446744073709551616\n2 3 1 5\n1 2\n"),
     ("noodle", "1 1 1\n2 3 1 5\n-4 1\n"),
     ("noodle", "1 1 1\n2 3 1 5\n100000000000 1\n"),
     ("noodle", "1 1 1\n2 3 1 5\n998244353 1\n"),
@@ -140,8 +146,7 @@ class Refused(Exception):
 
 
 class Skip(Exception):
-    """An input this test does not run: costly within the rules, or a seed outside 0..2^64-1,
-    whose reading the rules leave to the platform."""
+    """An input this test does not run: costly within the rules."""
 
 
 class Reader:
@@ -180,9 +185,11 @@ class Reader:
         return v
 
     def seed(self):
+        """The seed, read unsigned: a number with a minus sign ("-0" too) is refused."""
+        start = self.pos
         v = self.token()
-        if not 0 <= v < 2**64:
-            raise Skip
+        if not 0 <= v < 2**64 or b"-" in self.data[start:self.pos]:
+            raise Refused
         return v
 
     def readuint(self):
@@ -513,8 +520,9 @@ def check_run(prog, name, data, want, refused, **run):
     return problem(prog, name, res, want, refused, old)
 
 
-def file_runs(name, sample):
-    """(label, data, run options) of the runs whose files or streams fail; each must refuse."""
+def file_runs(name, sample, windows):
+    """(label, data, want, refused, run options) of the runs on odd files and streams: the ones
+    that fail must refuse; a named pipe as input must answer as the same bytes in a file."""
     def put(rel, how):
         def setup(work):
             path = os.path.join(work, rel)
@@ -532,15 +540,48 @@ def file_runs(name, sample):
             for role in ("naive", "test"):
                 put(role, b"#!/bin/sh\necho 0 > noodle.out\n")(work)
                 os.chmod(os.path.join(work, role), 0o755)
-        return [("noodle.in is a directory", None, dict(setup=put("noodle.in", "dir"))),
-                ("standard output is /dev/full", None, dict(setup=stand_ins, stdout="/dev/full"))]
+        return [("noodle.in is a directory", None, "", True, dict(setup=put("noodle.in", "dir"))),
+                ("standard output is /dev/full", None, "", True,
+                 dict(setup=stand_ins, stdout="/dev/full"))]
     if name not in FILES:
-        return [("standard output is /dev/full", sample, dict(stdout="/dev/full"))]
+        return [("standard output is /dev/full", sample, "", True, dict(stdout="/dev/full"))]
     old = b"old output\n"
-    out = FILES[name][1]
-    return [(f"no input file; an old {out} must stay", None, dict(setup=put(out, old), old=old)),
+    inp, out = FILES[name]
+    runs = [(f"no input file; an old {out} must stay", None, dict(setup=put(out, old), old=old)),
+            (f"{inp} is a directory; an old {out} must stay", None,
+             dict(setup=lambda work: (put(inp, "dir")(work), put(out, old)(work)), old=old)),
             (f"{out} is a directory", sample, dict(setup=put(out, "dir"))),
             (f"{out} is a link to /dev/full", sample, dict(setup=put(out, "full")))]
+    runs = [(label, data, "", True, options) for label, data, options in runs]
+    if not windows:
+        # 100 kB of blank lines after the example outgrow the pipe's buffer, so the program
+        # starts to read while the writer is still writing.
+        data = sample + b"\n" * 100000
+        runs.append((f"{inp} is a named pipe", data, *expect(name, data),
+                     dict(setup=named_pipe(inp))))
+    return runs
+
+
+def named_pipe(rel):
+    """A setup that turns the input file into a named pipe of the same name, fed its bytes by a
+    thread of its own once the program opens it."""
+    def setup(work):
+        path = os.path.join(work, rel)
+        with open(path, "rb") as f:
+            data = f.read()
+        os.unlink(path)
+        os.mkfifo(path)
+
+        def feed():
+            try:
+                with open(path, "wb") as f:  # returns once the program opens the pipe
+                    f.write(data)
+            except BrokenPipeError:  # the program stopped reading: its run shows why
+                pass
+
+        # A daemon: a program that never opens the pipe must not keep this test from ending.
+        threading.Thread(target=feed, daemon=True).start()
+    return setup
 
 
 def main():
@@ -581,8 +622,7 @@ def main():
         sample = next(e for e in examples if expect(name, e)[0])
     else:
         sample = None
-    runs += [(label, data, "", True, options) for label, data, options in
-             file_runs(name, sample)]
+    runs += file_runs(name, sample, prog.windows)
 
     tally = harness.Tally()
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
