@@ -540,25 +540,26 @@ def file_runs(name, sample, windows):
             for role in ("naive", "test"):
                 put(role, b"#!/bin/sh\necho 0 > noodle.out\n")(work)
                 os.chmod(os.path.join(work, role), 0o755)
-        return [("noodle.in is a directory", None, "", True, dict(setup=put("noodle.in", "dir"))),
-                ("standard output is /dev/full", None, "", True,
-                 dict(setup=stand_ins, stdout="/dev/full"))]
-    if name not in FILES:
-        return [("standard output is /dev/full", sample, "", True, dict(stdout="/dev/full"))]
-    old = b"old output\n"
-    inp, out = FILES[name]
-    runs = [(f"no input file; an old {out} must stay", None, dict(setup=put(out, old), old=old)),
-            (f"{inp} is a directory; an old {out} must stay", None,
-             dict(setup=lambda work: (put(inp, "dir")(work), put(out, old)(work)), old=old)),
-            (f"{out} is a directory", sample, dict(setup=put(out, "dir"))),
-            (f"{out} is a link to /dev/full", sample, dict(setup=put(out, "full")))]
+        runs = [("noodle.in is a directory", None, dict(setup=put("noodle.in", "dir"))),
+                ("standard output is /dev/full", None, dict(setup=stand_ins, stdout="/dev/full"))]
+    elif name not in FILES:
+        runs = [("standard output is /dev/full", sample, dict(stdout="/dev/full"))]
+    else:
+        old = b"old output\n"
+        inp, out = FILES[name]
+        runs = [(f"no input file; an old {out} must stay", None,
+                 dict(setup=put(out, old), old=old)),
+                (f"{inp} is a directory; an old {out} must stay", None,
+                 dict(setup=lambda work: (put(inp, "dir")(work), put(out, old)(work)), old=old)),
+                (f"{out} is a directory", sample, dict(setup=put(out, "dir"))),
+                (f"{out} is a link to /dev/full", sample, dict(setup=put(out, "full")))]
     runs = [(label, data, "", True, options) for label, data, options in runs]
-    if not windows:
+    if name in FILES and not windows:
         # 100 kB of blank lines after the example outgrow the pipe's buffer, so the program
         # starts to read while the writer is still writing.
         data = sample + b"\n" * 100000
-        runs.append((f"{inp} is a named pipe", data, *expect(name, data),
-                     dict(setup=named_pipe(inp))))
+        runs.append((f"{FILES[name][0]} is a named pipe", data, *expect(name, data),
+                     dict(setup=named_pipe(FILES[name][0]))))
     return runs
 
 

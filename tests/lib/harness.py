@@ -34,6 +34,19 @@ class Result:
 
 def run(prog: Program, data: bytes | None, timeout: float = 120.0, setup=None,
         stdout: str | None = None) -> Result:
+    """Runs prog on data as run_once does. Now and then a run under Wine ends with status 1 and
+    nothing on standard error, as if the program had started without its standard handles (it
+    then reads no input and cannot say why it stops). None of these programs ends that way:
+    every failure writes a line to standard error, and a crash repeats. So a Windows run that
+    ends so is made once more, in a new scratch directory."""
+    res = run_once(prog, data, timeout, setup, stdout)
+    if prog.windows and res.status != 0 and not res.stderr:
+        res = run_once(prog, data, timeout, setup, stdout)
+    return res
+
+
+def run_once(prog: Program, data: bytes | None, timeout: float = 120.0, setup=None,
+             stdout: str | None = None) -> Result:
     """Runs prog on data in a scratch directory. data None leaves the input file out (standard
     input then is empty); setup(directory), when given, prepares the directory before the start
     (an old output file, a directory or link in the output's place); stdout names a file to
